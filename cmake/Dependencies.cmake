@@ -1,0 +1,13 @@
+# Every library comes from a Debian package that scripts/setup installs.
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+if(HARTWOOD_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(HARTWOOD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
