@@ -83,3 +83,11 @@ size_t LogCapture::Count(std::string_view text) const
         if (line.text == text) ++count;
     return count;
 }
+
+size_t LogCapture::CountMentions(std::string_view fragment) const
+{
+    size_t count = 0;
+    for (const LogLine& line : lines)
+        if (line.text.find(fragment) != std::string::npos) ++count;
+    return count;
+}

@@ -32,6 +32,8 @@ public:
     const std::vector<LogLine>& Lines() const { return lines; }
     bool Contains(std::string_view text) const;
     size_t Count(std::string_view text) const;
+    // Lines that contain the fragment anywhere, for messages that carry names and values.
+    size_t CountMentions(std::string_view fragment) const;
     void Clear() { lines.clear(); }
 
     // Called by the log for every line while this capture is the newest one.

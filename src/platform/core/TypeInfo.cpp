@@ -73,6 +73,13 @@ void CallWithArg(Component& component, const MethodInfo& method, const MessageAr
 
 namespace typeinfo_detail {
 
+FieldType* NewFieldType()
+{
+    static std::vector<std::unique_ptr<FieldType>> owned;
+    owned.push_back(std::make_unique<FieldType>());
+    return owned.back().get();
+}
+
 int ArgAsInt(const MessageArg& arg)
 {
     if (auto* i = std::get_if<int>(&arg)) return *i;

@@ -18,9 +18,12 @@ template <class T> struct FieldTypeFor;
 
 namespace typeinfo_detail {
 
+// Field types live as long as the process; this list owns them.
+FieldType* NewFieldType();
+
 inline const FieldType* Plain(FieldKind kind, const char* name)
 {
-    auto* type = new FieldType;  // one per kind, alive for the process
+    FieldType* type = NewFieldType();
     type->kind = kind;
     type->typeName = name;
     return type;
@@ -63,7 +66,7 @@ template <class T> struct FieldTypeFor<Ref<T>> {
     static const FieldType* Get()
     {
         static const FieldType* type = [] {
-            auto* made = new FieldType;
+            FieldType* made = typeinfo_detail::NewFieldType();
             made->kind = FieldKind::ObjectRef;
             made->refTarget = typeid(T);
             made->refToGameObject = std::is_same_v<T, GameObject>;
@@ -89,7 +92,7 @@ template <class T> struct FieldTypeFor<std::vector<T>> {
     static const FieldType* Get()
     {
         static const FieldType* type = [] {
-            auto* made = new FieldType;
+            FieldType* made = typeinfo_detail::NewFieldType();
             made->kind = FieldKind::List;
             made->element = FieldTypeFor<T>::Get();
             made->typeName = "list of " + made->element->typeName;
@@ -144,7 +147,7 @@ public:
     requires std::is_enum_v<E> TypeBuilder& Field(
         std::string name, E T::*member, std::initializer_list<const char*> names)
     {
-        auto* type = new FieldType;
+        FieldType* type = typeinfo_detail::NewFieldType();
         type->kind = FieldKind::Enum;
         type->typeName = "enum";
         for (const char* n : names) type->enumNames.emplace_back(n);

@@ -1,0 +1,24 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+#include "platform/core/TypeInfo.h"
+
+namespace {
+const TypeRegistration<Canvas> registration("Canvas", [](TypeBuilder<Canvas>& t) {
+    t.Field("referenceResolution", &Canvas::referenceResolution);
+    t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+});
+}  // namespace
+
+float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
+{
+    // A minimised window reports no size; nothing is drawn then, but layouts must stay finite.
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(screenWidth / referenceResolution.x);
+    const float logHeight = std::log2(screenHeight / referenceResolution.y);
+    return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+}

@@ -1,0 +1,29 @@
+// A text label: coin counts, timers, health read-outs and button captions.
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { color = Color(0.196f, 0.196f, 0.196f); }
+
+    std::string text;
+    int fontSize = 14;  // reference pixels, scaled with the canvas
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+
+    void SetText(const std::string& value) { text = value; }
+};
