@@ -9,9 +9,9 @@
 #include "platform/core/Vector3.h"
 
 struct HeightField {
-    int resolution = 0;             // samples per side, at least 2
-    Vector3 size {100, 10, 100};    // x and z extent in metres; y is the height of a sample of 1
-    std::vector<float> heights;     // resolution * resolution samples 0..1, rows from -z to +z
+    int resolution = 0;           // samples per side, at least 2
+    Vector3 size {100, 10, 100};  // x and z extent in metres; y is the height of a sample of 1
+    std::vector<float> heights;   // resolution * resolution samples 0..1, rows from -z to +z
 
     // Samples that fit the resolution; a field that is not valid is not drawn or collided with.
     bool IsValid() const
@@ -20,14 +20,18 @@ struct HeightField {
     }
 
     // The field is centred on its object: x and z run from -size/2 to +size/2.
-    float Spacing(int axis) const { return (axis == 0 ? size.x : size.z) / static_cast<float>(resolution - 1); }
+    float Spacing(int axis) const
+    {
+        return (axis == 0 ? size.x : size.z) / static_cast<float>(resolution - 1);
+    }
     float HeightAt(int column, int row) const
     {
         return heights[static_cast<size_t>(row) * resolution + column] * size.y;
     }
     Vector3 PointAt(int column, int row) const
     {
-        return {-0.5f * size.x + column * Spacing(0), HeightAt(column, row), -0.5f * size.z + row * Spacing(2)};
+        return {
+            -0.5f * size.x + column * Spacing(0), HeightAt(column, row), -0.5f * size.z + row * Spacing(2)};
     }
 
     // Height in metres under a point in the field's own space, bilinear between samples and
