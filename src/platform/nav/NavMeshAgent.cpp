@@ -1,0 +1,171 @@
+#include "platform/nav/NavMeshAgent.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/nav/NavPlanner.h"
+#include "platform/nav/NavSurface.h"
+
+namespace {
+
+const TypeRegistration<NavMeshAgent> registration("NavMeshAgent", [](TypeBuilder<NavMeshAgent>& t) {
+    t.Field("speed", &NavMeshAgent::speed);
+    t.Field("angularSpeed", &NavMeshAgent::angularSpeed);
+    t.Field("acceleration", &NavMeshAgent::acceleration);
+    t.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+    t.Field("radius", &NavMeshAgent::radius);
+    t.Field("isStopped", &NavMeshAgent::isStopped);
+    t.Field("updateRotation", &NavMeshAgent::updateRotation);
+    t.Method("ResetPath", &NavMeshAgent::ResetPath);
+});
+
+// A destination that moves less than this (a pursuit point that follows the player) only
+// moves the end of the way; farther, the way is found again.
+constexpr float ReplanDistance = 0.5f;
+// Closer than this, a destination is the one already planned for.
+constexpr float SamePlace = 0.01f;
+
+float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(b.x - a.x, b.z - a.z); }
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
+    : Component(other), speed(other.speed), angularSpeed(other.angularSpeed),
+      acceleration(other.acceleration), stoppingDistance(other.stoppingDistance), radius(other.radius),
+      isStopped(other.isStopped), updateRotation(other.updateRotation)
+{
+}
+
+bool NavMeshAgent::SetDestination(Vector3 destination)
+{
+    target = destination;
+    float moved = planned ? FlatDistance(destination, plannedFor) : INFINITY;
+    // The same destination again (followers repeat theirs every frame) keeps the way as it is.
+    if (moved <= SamePlace) return !partial;
+    if (walking && !partial && moved <= ReplanDistance) {
+        corners.back() = destination;
+        return true;
+    }
+    Replan();
+    return !partial;
+}
+
+void NavMeshAgent::Replan()
+{
+    Vector3 from = transform() ? transform()->position() : Vector3::zero();
+    partial = !NavPlanner::Plan(NavSurface::Current(), from, target, radius, corners);
+    nextCorner = 0;
+    plannedFor = target;
+    planned = true;
+    walking
+        = !corners.empty() && (corners.size() > 1 || FlatDistance(from, corners.back()) > stoppingDistance);
+}
+
+void NavMeshAgent::Warp(Vector3 position)
+{
+    float ground = position.y;
+    if (NavSurface::Current().GroundHeight(position.x, position.z, position.y, ground)) position.y = ground;
+    if (transform()) transform()->SetPosition(position);
+    ResetPath();
+}
+
+void NavMeshAgent::ResetPath()
+{
+    walking = false;
+    partial = false;
+    planned = false;
+    corners.clear();
+    nextCorner = 0;
+    currentSpeed = 0.0f;
+    currentVelocity = Vector3::zero();
+}
+
+float NavMeshAgent::remainingDistance() const
+{
+    if (!walking || !transform()) return 0.0f;
+    float total = 0.0f;
+    Vector3 from = transform()->position();
+    for (size_t i = nextCorner; i < corners.size(); ++i) {
+        total += FlatDistance(from, corners[i]);
+        from = corners[i];
+    }
+    return std::max(0.0f, total - stoppingDistance);
+}
+
+std::vector<Vector3> NavMeshAgent::pathCorners() const
+{
+    if (!walking) return {};
+    return {corners.begin() + static_cast<std::ptrdiff_t>(nextCorner), corners.end()};
+}
+
+void NavMeshAgent::OnDisable()
+{
+    currentSpeed = 0.0f;
+    currentVelocity = Vector3::zero();
+}
+
+void NavMeshAgent::Update()
+{
+    float seconds = Time::deltaTime;
+    if (seconds <= 0.0f) return;
+    if (isStopped || !walking) {
+        // Standing still: the next start is from rest.
+        currentSpeed = 0.0f;
+        currentVelocity = Vector3::zero();
+        return;
+    }
+    float pace = std::max(speed, 0.0f);
+    currentSpeed
+        = acceleration > 0.0f ? Mathf::MoveTowards(currentSpeed, pace, acceleration * seconds) : pace;
+
+    Transform* placed = transform();
+    Vector3 from = placed->position();
+    Vector3 to = Walk(from, currentSpeed * seconds);
+    float ground = to.y;
+    if (NavSurface::Current().GroundHeight(to.x, to.z, from.y, ground)) to.y = ground;
+    placed->SetPosition(to);
+    currentVelocity = (to - from) / seconds;
+
+    Vector3 heading = walking ? corners[nextCorner] - to : to - from;
+    if (updateRotation) Turn(heading, seconds);
+}
+
+Vector3 NavMeshAgent::Walk(Vector3 from, float step)
+{
+    Vector3 at = from;
+    while (nextCorner < corners.size()) {
+        Vector3 corner = corners[nextCorner];
+        bool last = nextCorner + 1 == corners.size();
+        float stop = last ? stoppingDistance : 0.0f;
+        float distance = FlatDistance(at, corner);
+        float direction = distance > 0.0f ? 1.0f / distance : 0.0f;
+        Vector3 along {(corner.x - at.x) * direction, 0.0f, (corner.z - at.z) * direction};
+        if (distance - stop > step) return at + along * step;
+        // This corner is reached within the step; go on to the next with what is left.
+        float covered = std::max(0.0f, distance - stop);
+        at = at + along * covered;
+        step -= covered;
+        if (last) {
+            walking = false;
+            return at;
+        }
+        ++nextCorner;
+    }
+    walking = false;
+    return at;
+}
+
+void NavMeshAgent::Turn(Vector3 heading, float seconds)
+{
+    if (heading.x * heading.x + heading.z * heading.z < 1e-8f) return;
+    // Most frames the character already faces its way; that check is far cheaper than the angles.
+    Vector3 facing = transform()->forward();
+    if (Vector3::Angle({facing.x, 0.0f, facing.z}, {heading.x, 0.0f, heading.z}) < 0.01f) return;
+    Vector3 euler = transform()->eulerAngles();
+    float wanted = std::atan2(heading.x, heading.z) * Mathf::Rad2Deg;
+    float yaw = Mathf::MoveTowardsAngle(euler.y, wanted, angularSpeed * seconds);
+    transform()->SetRotation(Quaternion::Euler(euler.x, yaw, euler.z));
+}

@@ -1,0 +1,60 @@
+// Walks a character (soldier, deer, villager) over the ground towards a destination: it
+// follows the terrain's height, goes around static obstacles (see NavPlanner), speeds up
+// at its acceleration and turns to face its way at its angular speed. Game time drives
+// it, so the pause holds it.
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector3.h"
+
+class NavMeshAgent final : public Component {
+public:
+    float speed = 3.5f;             // metres per second at full pace
+    float angularSpeed = 120.0f;    // degrees per second of turning
+    float acceleration = 8.0f;      // metres per second squared, also when slowing
+    float stoppingDistance = 0.0f;  // stops this far short of the destination
+    float radius = 0.5f;            // how far it keeps its centre from obstacles
+    bool isStopped = false;         // holds still, keeping its way for when it is cleared
+    bool updateRotation = true;     // turn the character to face its way
+
+    NavMeshAgent() = default;
+    // A copy (Instantiate) keeps the settings but not the way.
+    NavMeshAgent(const NavMeshAgent& other);
+
+    // Finds the way to target now. False when the way found ends short of it.
+    bool SetDestination(Vector3 target);
+    Vector3 destination() const { return target; }
+    // Puts the agent at position (on the ground there) at once and drops its way.
+    void Warp(Vector3 position);
+    void ResetPath();
+
+    // Still on its way: a destination not yet reached.
+    bool hasPath() const { return walking; }
+    // The way found ends short of the destination.
+    bool pathPartial() const { return partial; }
+    // Along the way, on the ground plane; 0 once arrived.
+    float remainingDistance() const;
+    Vector3 velocity() const { return currentVelocity; }
+    // What is left of the way: the corners still to reach, the last one the end.
+    std::vector<Vector3> pathCorners() const;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Replan();
+    // Moves along the corners by this frame's step and returns the new position.
+    Vector3 Walk(Vector3 from, float step);
+    void Turn(Vector3 heading, float seconds);
+
+    Vector3 target;
+    Vector3 plannedFor;
+    bool planned = false;
+    bool walking = false;
+    bool partial = false;
+    std::vector<Vector3> corners;
+    size_t nextCorner = 0;
+    float currentSpeed = 0.0f;
+    Vector3 currentVelocity;
+};
