@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 
+#include "menu/MainMenue.h"
+#include "mission/PlayMode.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/AudioLibrary.h"
@@ -18,11 +21,22 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsError.h"
+#include "platform/system/Application.h"
 
 namespace {
 
 constexpr int MenuScene = 0;
 constexpr int GameplayScene = 1;
+
+PlayMode* Mission() { return Object::FindObjectOfType<PlayMode>(); }
+
+// A mission's outcome is decided the frame its completion or failure panel shows.
+const char* OutcomeOf(const PlayMode& mission)
+{
+    if (mission.LevelCompletePanel && mission.LevelCompletePanel->activeSelf()) return "completed";
+    if (mission.LevelFailedPanel && mission.LevelFailedPanel->activeSelf()) return "failed";
+    return "running";
+}
 
 }  // namespace
 
@@ -111,6 +125,8 @@ bool Game::StartUp()
     SceneLoader::Install(assets);
 
     try {
+        // The menu hands the chosen level to the mission through this static; --level stands in.
+        if (options.level) MainMenue::LevelNo = *options.level;
         world.LoadSceneNow(options.level ? GameplayScene : MenuScene);
     } catch (const DataError& error) {
         std::cerr << "hartwood: " << error.what() << "\n";
@@ -133,9 +149,14 @@ void Game::RunHeadless()
 {
     World& world = World::Get();
     long frames = 0;
+    Application::ClearQuit();
     while (!ShouldStop(frames)) {
         world.Tick(HeadlessFrame);
         ++frames;
+        if (Application::QuitRequested()) return;
+        // A headless mission run ends as soon as its first outcome is decided.
+        if (PlayMode* mission = Mission(); mission && std::string_view(OutcomeOf(*mission)) != "running")
+            return;
     }
 }
 
@@ -145,6 +166,14 @@ RunSummary Game::Summarise() const
     summary.scene = World::Get().ActiveScene();
     summary.level = options.level.value_or(0);
     summary.time = Time::time;
+    if (const PlayMode* mission = Mission()) {
+        summary.level = mission->missionLevel();
+        summary.outcome = OutcomeOf(*mission);
+        summary.playerCoin = mission->PlayerCoin;
+        summary.enemyCounter = mission->EnemyCounter;
+    } else if (const MainMenue* menu = Object::FindObjectOfType<MainMenue>()) {
+        summary.playerCoin = menu->PlayerCoin;
+    }
     return summary;
 }
 

@@ -1,0 +1,8 @@
+#include "mission/HealthRefill.h"
+
+#include "platform/core/TypeInfo.h"
+
+namespace {
+const TypeRegistration<HealthRefill> registration("HealthRefill",
+    [](TypeBuilder<HealthRefill>& t) { t.Field("StartTransaction", &HealthRefill::StartTransaction); });
+}  // namespace
