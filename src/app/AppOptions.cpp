@@ -1,7 +1,38 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <sstream>
+#include <string_view>
+
+namespace {
+
+// "1280x720" into its two numbers, or nothing if it is not two whole numbers around an x.
+bool ReadSize(std::string_view text, int& width, int& height)
+{
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    auto number = [](std::string_view digits, int& value) {
+        if (digits.empty() || digits.size() > 6) return false;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc() && end == digits.data() + digits.size();
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+std::string CheckSize(const std::string& text)
+{
+    int width = 0, height = 0;
+    if (!ReadSize(text, width, height)) return "'" + text + "' is not WIDTHxHEIGHT, such as 1280x720";
+    if (width < AppOptions::MinWidth || height < AppOptions::MinHeight || width > AppOptions::MaxWidth
+        || height > AppOptions::MaxHeight)
+        return "'" + text + "' is outside " + std::to_string(AppOptions::MinWidth) + "x"
+            + std::to_string(AppOptions::MinHeight) + " to " + std::to_string(AppOptions::MaxWidth) + "x"
+            + std::to_string(AppOptions::MaxHeight);
+    return {};
+}
+
+}  // namespace
 
 ParsedOptions ParseAppOptions(int argc, const char* const* argv)
 {
@@ -20,6 +51,17 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
         });
     app.add_option("--level", options.level, "Start the gameplay scene at level N (locks are not checked)")
         ->check(CLI::Range(AppOptions::FirstLevel, AppOptions::LastLevel));
+    std::string size;
+    app.add_option("--size", size, "Window size WxH in screen units (640x360 to 7680x4320; default 1280x720)")
+        ->check(CheckSize);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    auto* headless = app.get_option("--headless");
+    app.add_option("--screenshot", options.screenshot,
+           "Write a PNG of the frame to FILE and exit, after --seconds (default 2) or --frames")
+        ->excludes(headless)
+        ->check([](const std::string& value) {
+            return value.empty() ? std::string("must not be empty") : std::string();
+        });
     app.add_flag("--check-data", options.checkData, "Validate every asset and exit");
     app.add_flag("--version", options.version, "Print the version and exit");
 
@@ -33,6 +75,7 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
         parsed.message = parsed.exitCode == 0 ? out.str() : err.str();
         return parsed;
     }
+    if (!size.empty()) ReadSize(size, options.width, options.height);
     parsed.options = options;
     return parsed;
 }

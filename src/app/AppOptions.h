@@ -14,9 +14,17 @@ struct AppOptions {
     std::optional<int> level;  // start the gameplay scene at this level
     bool checkData = false;
     bool version = false;
+    // The window: its size in screen units (--size WxH), full screen, and a PNG of the frame
+    // drawn when the run ends (--screenshot; the run then ends after 2 s unless told otherwise).
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string screenshot;
 
     static constexpr int FirstLevel = 1;
     static constexpr int LastLevel = 20;
+    static constexpr int MinWidth = 640, MinHeight = 360;
+    static constexpr int MaxWidth = 7680, MaxHeight = 4320;
 };
 
 // Either options to run with, or the exit code and message of a refused or finished parse

@@ -2,10 +2,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
+#include "ads/AdNetworkScript.h"
+#include "app/WindowLoop.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
+#include "platform/adservices/AdServices.h"
+#include "platform/anim/AnimTableLibrary.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioError.h"
 #include "platform/audio/AudioLibrary.h"
@@ -18,6 +23,8 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
+#include "platform/input/TouchLayout.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsError.h"
@@ -52,14 +59,19 @@ int Game::Run()
         return 0;
     }
     if (options.checkData) return CheckData();
+    // The window opens first: without a display there is no point loading the game.
+    std::unique_ptr<WindowLoop> windowed;
     if (!options.headless) {
-        // FIXME: the window arrives with the renderer; until then every run is headless.
-        Debug::LogWarning("this build has no window yet: running headless");
-        options.headless = true;
+        windowed = std::make_unique<WindowLoop>(options);
+        if (!windowed->Open()) return 1;
     }
     if (!StartUp()) return 1;
+    int code = 0;
     try {
-        RunHeadless();
+        if (windowed)
+            code = windowed->Run();
+        else
+            RunHeadless();
     } catch (const DataError& error) {
         std::cerr << "hartwood: " << error.what() << "\n";
         ShutDown();
@@ -68,7 +80,7 @@ int Game::Run()
     RunSummary summary = Summarise();
     ShutDown();
     std::cout << summary.ToJson() << std::endl;
-    return 0;
+    return code;
 }
 
 int Game::CheckData()
@@ -77,6 +89,17 @@ int Game::CheckData()
         AssetCheck::CheckAll(assets);
         AudioLibrary recipes;
         recipes.Load(assets / "audio" / "clips.json");
+        AnimTableLibrary::SetAssetsFolder(assets);
+        std::vector<std::string> brokenTables = AnimTableLibrary::CheckAll();
+        if (!brokenTables.empty()) {
+            for (const std::string& problem : brokenTables) std::cerr << "hartwood: " << problem << "\n";
+            return 1;
+        }
+        if (!TouchLayout::Load(assets / "input" / "touch_layout.json")) {
+            std::cerr << "hartwood: the on-screen controls in " << (assets / "input").string()
+                      << " cannot be read\n";
+            return 1;
+        }
     } catch (const DataError& error) {
         std::cerr << "hartwood: " << error.what() << "\n";
         return 1;
@@ -118,10 +141,24 @@ bool Game::StartUp()
         return false;
     }
 
+    if (!TouchLayout::Load(assets / "input" / "touch_layout.json")) {
+        std::cerr << "hartwood: the on-screen controls in " << (assets / "input").string()
+                  << " cannot be read\n";
+        ShutDown();
+        return false;
+    }
+    AnimTableLibrary::SetAssetsFolder(assets);
+    AdServices::Configure(assets, dataFolder);
+    // Physics hooks into the fixed step before any scene can switch a collider on.
+    Physics::Install();
+
     World& world = World::Get();
     world.hooks.endOfFrame.push_back([] { PlayerPrefs::EndFrame(); });
+    // The on-screen stick and buttons belong to play; in the menu they would take its taps.
+    world.hooks.afterSceneLoad.push_back([](int scene) { TouchLayout::SetEnabled(scene == GameplayScene); });
     world.hooks.beforeSceneChange.push_back([] { PlayerPrefs::Save(); });
     Input::InstallFrameHook();
+    TouchLayout::InstallFrameHook();
     SceneLoader::Install(assets);
 
     try {
@@ -180,6 +217,8 @@ RunSummary Game::Summarise() const
 void Game::ShutDown()
 {
     World::Get().Reset();
+    AdNetworkScript::DestroyInstance();
+    AdServices::Shutdown();
     Audio::Shutdown();
     PlayerPrefs::Close();
 }

@@ -1,0 +1,93 @@
+#include "app/WindowLoop.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "platform/core/World.h"
+#include "platform/input/SdlInput.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Application.h"
+
+WindowLoop::WindowLoop(AppOptions options) : options(std::move(options)) { }
+
+bool WindowLoop::Open()
+{
+    WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    if (!window.Open(settings)) {
+        std::cerr << "hartwood: " << window.LastError() << "\n"
+                  << "hartwood: to run without a window, use --headless\n";
+        return false;
+    }
+    if (!renderer.Initialise()) {
+        std::cerr << "hartwood: this display's OpenGL cannot draw the game (see the log above); "
+                     "to run without a window, use --headless\n";
+        window.Close();
+        return false;
+    }
+    if (!StartUi()) return false;
+    Application::SetDesktop(true);
+    InstallListeners();
+    return true;
+}
+
+bool WindowLoop::StartUi()
+{
+    if (ui.Initialise()) {
+        ui.Install(renderer);
+        return true;
+    }
+    std::cerr << "hartwood: the UI cannot be drawn (see the log above)\n";
+    renderer.Shutdown();
+    window.Close();
+    return false;
+}
+
+void WindowLoop::InstallListeners()
+{
+    focus.flush = [] { PlayerPrefs::Save(); };
+    focus.pauseOnFocusLoss = [] { return PlayerPrefs::GetInt(PauseOnFocusLossKey, 0) == 1; };
+    SdlInput::Install(window);
+    pointer.Install(window);
+    window.AddEventListener([this](const SDL_Event& event) { focus.Handle(event); });
+}
+
+bool WindowLoop::LimitReached(long frames, double seconds) const
+{
+    if (options.frames) return frames >= *options.frames;
+    if (options.seconds) return seconds >= *options.seconds;
+    return !options.screenshot.empty() && seconds >= ScreenshotDefaultSeconds;
+}
+
+int WindowLoop::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    World& world = World::Get();
+    Application::ClearQuit();
+    Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    long frames = 0;
+    while (window.PollEvents()) {
+        Clock::time_point now = Clock::now();
+        // The real time since the last frame; the world cuts a long stall to its own maximum.
+        world.Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
+        renderer.RenderFrame(window.Width(), window.Height());
+        window.SwapBuffers();
+        ++frames;
+        if (Application::QuitRequested()) break;
+        if (LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count())) break;
+    }
+    return options.screenshot.empty() ? 0 : FinishScreenshot();
+}
+
+int WindowLoop::FinishScreenshot()
+{
+    if (!renderer.SaveScreenshot(options.screenshot)) {
+        std::cerr << "hartwood: could not write the screenshot " << options.screenshot << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// The windowed run of hartwood: the window and renderer, and the frame loop that ticks the world
+// with the real frame time, draws it and the UI, keeps the save safe when the player switches
+// away, and ends on quit, on the run's limit, or once the screenshot asked for is written.
+#pragma once
+#include "app/AppOptions.h"
+#include "platform/render/FocusHandler.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UiPointerInput.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Window.h"
+
+class WindowLoop {
+public:
+    explicit WindowLoop(AppOptions options);
+
+    // Opens the window and the renderer. False, with the reason on stderr (and a hint to use
+    // --headless when there is no display), when the game cannot draw.
+    bool Open();
+    // Runs frames until the player quits or the run's limit; returns the exit code (1 when the
+    // screenshot could not be written).
+    int Run();
+
+    // A --screenshot run with neither --seconds nor --frames ends after this much real time.
+    static constexpr double ScreenshotDefaultSeconds = 2.0;
+    // The preference that makes the game pause while it is not in front; 0 on desktop.
+    static constexpr const char* PauseOnFocusLossKey = "PauseOnFocusLoss";
+
+private:
+    bool StartUi();
+    void InstallListeners();
+    bool LimitReached(long frames, double seconds) const;
+    int FinishScreenshot();
+
+    AppOptions options;
+    // Declared before the renderer, so the renderer frees its GL objects while the context lives.
+    // The UI likewise goes before the renderer it draws through.
+    Window window;
+    Renderer renderer;
+    UiRenderer ui;
+    UiPointerInput pointer;
+    FocusHandler focus;
+};
