@@ -11,7 +11,7 @@
     X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) \
     X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) \
     X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow) \
-    X(Space) X(Escape) X(Return) X(Tab) X(LeftShift) X(RightShift) X(LeftControl) X(Backspace) \
+    X(Space) X(Escape) X(Return) X(Tab) X(LeftShift) X(RightShift) X(LeftControl) X(LeftAlt) X(Backspace) \
     X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10) X(F11) X(F12) \
     X(Mouse0) X(Mouse1) X(Mouse2)
 // clang-format on

@@ -45,6 +45,8 @@ std::optional<KeyCode> SdlKeyMap::FromScancode(SDL_Scancode scancode)
         return KeyCode::RightShift;
     case SDL_SCANCODE_LCTRL:
         return KeyCode::LeftControl;
+    case SDL_SCANCODE_LALT:
+        return KeyCode::LeftAlt;
     case SDL_SCANCODE_BACKSPACE:
         return KeyCode::Backspace;
     default:
