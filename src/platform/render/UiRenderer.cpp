@@ -17,28 +17,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-namespace {
-
-// Canvases drawn on their own, back to front: the same list and order UIHitTest walks, so what
-// is drawn on top is what a tap reaches. A canvas inside another draws with it.
-std::vector<const Canvas*> RootCanvases()
-{
-    std::vector<const Canvas*> roots;
-    for (const auto& object : World::Get().Objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->enabled()) continue;
-        const Transform* parent = object->transform()->parent();
-        if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
-        roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
-}
-
-}  // namespace
-
 UiRenderer::UiRenderer() = default;
 
 UiRenderer::~UiRenderer() { Shutdown(); }
@@ -80,7 +58,7 @@ void UiRenderer::Draw(int width, int height)
     handleTints.clear();
     const Rect safe = UiSafeArea::Inside(static_cast<float>(width), static_cast<float>(height));
     TouchLayout::SetScreen({safe.min(), {safe.xMax(), safe.yMax()}});
-    for (const Canvas* canvas : RootCanvases()) Visit(*canvas->gameObject(), safe, 1.0f, safe);
+    for (const Canvas* canvas : Canvas::RootCanvases()) Visit(*canvas->gameObject(), safe, 1.0f, safe);
     if (TouchLayout::Visible()) UiTouchOverlay::Draw(*painter);
     batch.End(glyphs->Texture());
 }

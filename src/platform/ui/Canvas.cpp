@@ -1,9 +1,11 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Mathf.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/World.h"
 
 namespace {
 const TypeRegistration<Canvas> registration("Canvas", [](TypeBuilder<Canvas>& t) {
@@ -21,4 +23,20 @@ float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
     const float logWidth = std::log2(screenWidth / referenceResolution.x);
     const float logHeight = std::log2(screenHeight / referenceResolution.y);
     return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+std::vector<const Canvas*> Canvas::RootCanvases()
+{
+    std::vector<const Canvas*> roots;
+    for (const auto& object : World::Get().Objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const Canvas* canvas = object->GetComponent<Canvas>();
+        if (!canvas || !canvas->enabled()) continue;
+        const Transform* parent = object->transform()->parent();
+        if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
+        roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
 }

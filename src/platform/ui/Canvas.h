@@ -6,6 +6,8 @@
 #include "platform/core/Vector2.h"
 #include "platform/ui/Rect.h"
 
+#include <vector>
+
 class Canvas final : public Component {
 public:
     Vector2 referenceResolution {1920.0f, 1080.0f};
@@ -20,4 +22,9 @@ public:
     {
         return {0.0f, 0.0f, screenWidth, screenHeight};
     }
+
+    // The canvases that draw on their own, back to front by sorting order (a canvas inside
+    // another draws with it). Drawing and tapping both walk this list, so what shows on top is
+    // what a tap reaches.
+    static std::vector<const Canvas*> RootCanvases();
 };

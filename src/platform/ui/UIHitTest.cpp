@@ -27,23 +27,6 @@ Selectable* ControlAt(const GameObject& object)
     return nullptr;
 }
 
-// Canvases drawn on their own, back to front. A canvas inside another draws with it.
-std::vector<const Canvas*> RootCanvases()
-{
-    std::vector<const Canvas*> roots;
-    for (const auto& object : World::Get().Objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->enabled()) continue;
-        const Transform* parent = object->transform()->parent();
-        if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
-        roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
-}
-
 }  // namespace
 
 void UIHitTest::SetScreenSize(float screenWidth, float screenHeight)
@@ -56,7 +39,8 @@ UIHit UIHitTest::Raycast(Vector2 point) const
 {
     GameObject* top = nullptr;
     const Rect screen {0.0f, 0.0f, width, height};
-    for (const Canvas* canvas : RootCanvases()) Visit(*canvas->gameObject(), screen, 1.0f, point, top);
+    for (const Canvas* canvas : Canvas::RootCanvases())
+        Visit(*canvas->gameObject(), screen, 1.0f, point, top);
     if (!top) return {};
     return {top, ControlAt(*top)};
 }
