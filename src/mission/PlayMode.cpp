@@ -2,13 +2,16 @@
 
 #include "ads/AdsManager.h"
 #include "menu/MainMenue.h"
+#include "mission/MissionButtons.h"
 #include "mission/MissionTexts.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/input/Input.h"
 #include "platform/kit/SmoothMouseLook.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/RichTextParser.h"
 #include "player/FPSPlayer.h"
 
 namespace {
@@ -103,7 +106,15 @@ const TypeRegistration<PlayMode> registration("PlayMode", [](TypeBuilder<PlayMod
     t.Method("TaskPanelFunc", &PlayMode::TaskPanelFunc);
     t.Method("InitializeBowPos", &PlayMode::InitializeBowPos);
     t.Method("InstantiateDeerHeadFunc", &PlayMode::InstantiateDeerHeadFunc);
+    t.Method("AllButtonsFunc", &PlayMode::AllButtonsFunc);
+    t.Method("TransactionalPanelFunc", &PlayMode::TransactionalPanelFunc);
+    t.Method("MakeEmptyPlayerTaskInfoTextFunc", &PlayMode::MakeEmptyPlayerTaskInfoTextFunc);
+    t.Method("MakeEmptyPlayerTaskCompletedInfoTextFunc", &PlayMode::MakeEmptyPlayerTaskCompletedInfoTextFunc);
 });
+
+// The briefings gain a character this often, and close this long after their last one.
+constexpr float TypingStep = 0.09f;
+constexpr float BriefingCloseDelay = 1.0f;
 
 // Where the first training target appears on level 1, and how it faces the range.
 const Vector3 FirstDeerHeadPosition(1970.27f, 123.628f, 1892.976f);
@@ -170,9 +181,7 @@ void PlayMode::GameCurrentStatusFunc()
     }
     GameObject* character = CurrentCharacter();
     PlaceCharacter(character);
-    if (SensitivitySlider) SensitivitySlider->SetValue(PlayerPrefs::GetFloat("Sensitivity", 3.0f));
-    if (MusicSlider) MusicSlider->SetValue(PlayerPrefs::GetFloat("Music", 1.0f));
-    if (SoundSlider) SoundSlider->SetValue(PlayerPrefs::GetFloat("Sound", 0.6f));
+    ReadSettings();
     ApplySettings();
     SwitchEnvironmentOn();
     // The level timer shows minutes and seconds in a label of its own; these show the limit.
@@ -206,6 +215,21 @@ void PlayMode::PlaceCharacter(GameObject* character)
     if (!character || !marker) return;
     character->transform()->SetPosition(marker->transform()->position());
     character->transform()->SetRotation(marker->transform()->rotation());
+}
+
+// The sliders are the working settings; the store keeps the saved copy.
+void PlayMode::ReadSettings()
+{
+    if (SensitivitySlider) SensitivitySlider->SetValue(PlayerPrefs::GetFloat("Sensitivity", 3.0f));
+    if (MusicSlider) MusicSlider->SetValue(PlayerPrefs::GetFloat("Music", 1.0f));
+    if (SoundSlider) SoundSlider->SetValue(PlayerPrefs::GetFloat("Sound", 0.6f));
+}
+
+void PlayMode::StoreSettings()
+{
+    if (SensitivitySlider) PlayerPrefs::SetFloat("Sensitivity", SensitivitySlider->value);
+    if (MusicSlider) PlayerPrefs::SetFloat("Music", MusicSlider->value);
+    if (SoundSlider) PlayerPrefs::SetFloat("Sound", SoundSlider->value);
 }
 
 void PlayMode::ApplySettings()
@@ -360,4 +384,88 @@ void PlayMode::InstantiateDeerHeadFunc()
     if (!DeerHeadTemplate) return;
     Object::Instantiate(
         DeerHeadTemplate.get(), FirstDeerHeadPosition, Quaternion::Euler(FirstDeerHeadAngles));
+}
+
+void PlayMode::Update()
+{
+    TypeTaskTexts();
+    ReadBackKey();
+    // Settings are live: what the sliders show is saved and heard in the same frame, so closing
+    // the panel needs no save step.
+    if (IsOn(SettingsPanel)) {
+        StoreSettings();
+        ApplySettings();
+    }
+}
+
+void PlayMode::ReadBackKey()
+{
+    // Held, the key pauses once: the pause panel is on from then on.
+    if (!Input::GetKey(KeyCode::Escape)) return;
+    if (IsOn(PausePanel) || IsOn(LevelCompletePanel) || IsOn(LevelFailedPanel)) return;
+    AllButtonsFunc("Pause");
+}
+
+void PlayMode::TypeTaskTexts()
+{
+    if (TypeNextCharacter(
+            PlayerTaskInfoPanel, PlayerTaskInfoText.get(), PlayerTaskInfo, k, PlayerTaskdelayInfo))
+        Invoke(&PlayMode::MakeEmptyPlayerTaskInfoTextFunc, BriefingCloseDelay);
+    if (TypeNextCharacter(PlayerTaskCompletedInfoPanel, PlayerTaskCompletedText.get(),
+            PlayerTaskCompletedInfo, kk, PlayerTaskCompleteddelay))
+        Invoke(&PlayMode::MakeEmptyPlayerTaskCompletedInfoTextFunc, BriefingCloseDelay);
+}
+
+bool PlayMode::TypeNextCharacter(const Ref<GameObject>& panel, RichText* label,
+    const std::vector<std::string>& texts, int& counter, float& timer)
+{
+    // The panel's own switch counts, not whether its parents show.
+    if (!IsOn(panel)) return false;
+    // Scaled time: the pause, the settings and the completion panel hold the typing.
+    timer -= Time::deltaTime;
+    if (timer >= 0.0f) return false;
+    // After the last level the level number runs past the table; there is nothing to type then.
+    const std::string* text = At(texts, MainMenue::LevelNo);
+    // A label switched off freezes the text; the timer stays expired, so it goes on at once
+    // when the label shows again.
+    if (!text || !label || !label->gameObject()->activeSelf()) return false;
+    const int length = RichTextParser::CharacterCount(*text);
+    if (counter > length) return false;
+    label->SetText(text->substr(0, RichTextParser::BytesOfCharacters(*text, counter)));
+    PlaySound(1);
+    timer = TypingStep;
+    counter += 1;
+    // The step that shows the whole text closes it again, 0.09 s after the first close; harmless.
+    return counter >= length;
+}
+
+void PlayMode::MakeEmptyPlayerTaskInfoTextFunc()
+{
+    if (PlayerTaskInfoText) PlayerTaskInfoText->SetText("");
+    SetPanel(PlayerTaskInfoPanel, false);
+    k = 0;
+}
+
+void PlayMode::MakeEmptyPlayerTaskCompletedInfoTextFunc()
+{
+    if (PlayerTaskCompletedText) PlayerTaskCompletedText->SetText("");
+    SetPanel(PlayerTaskCompletedInfoPanel, false);
+    kk = 0;
+}
+
+void PlayMode::PlaySound(size_t index)
+{
+    if (SoundAudiosource && index < Sounds.size()) SoundAudiosource->PlayOneShot(Sounds[index]);
+}
+
+void PlayMode::AllButtonsFunc(const std::string& id)
+{
+    PlaySound(0);
+    MissionButtons::Press(*this, id);
+}
+
+void PlayMode::TransactionalPanelFunc()
+{
+    SetPanel(TransactionalPanel, true);
+    if (HealthRefillInstance) HealthRefillInstance->StartTransaction = true;
 }

@@ -1,6 +1,6 @@
 // The gameplay scene's mission controller, on the object tagged "ScriptManager": it sets the
-// chosen level up, keeps the mission's counters and HUD texts, and is the one place where a
-// mission ends, won (reward, progress, next level) or lost.
+// chosen level up, types the briefings, answers the panels' buttons and keeps the counters, HUD
+// texts and live settings, and is the one place where a mission ends, won or lost.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     Ref<GameObject> TransactionalPanel;  // the health refill
     int MainGateBreakerCounter = 3, JailGateBreakerCounter = 3, CastleGateBreakerCounter = 3;
     Ref<PlayerWeapons> PlayerWeaponsInstance;
-    bool BowORSword = true;  // which weapon the switch button selects next
+    bool BowORSword = true;  // true while the bow is in hand: the switch button then takes the sword
     Ref<HealthRefill> HealthRefillInstance;
     std::vector<Ref<GameObject>> Player;  // the playable characters; the mission plays 1
     // Indexed by level number; element 0 serves no mission.
@@ -71,6 +71,9 @@ public:
     Ref<GameObject> DeerHeadTemplate;  // the training target
 
     void Start() override;
+    // The briefing typing, the back key and the live settings; wins and losses arrive through
+    // the entry points below.
+    void Update() override;
 
     // The mission's set-up from MainMenue::LevelNo; run once when the scene starts.
     void GameCurrentStatusFunc();
@@ -92,16 +95,36 @@ public:
     void InitializeBowPos();
     void InstantiateDeerHeadFunc();
 
+    // Every button of the mission's panels calls this with its id; every id clicks, and an id
+    // this controller does not know does nothing more.
+    void AllButtonsFunc(const std::string& id);
+    // Opens the health refill; the scene's controls call it.
+    void TransactionalPanelFunc();
+    // Close a briefing panel once its text has been read; run as delayed calls by the typing.
+    void MakeEmptyPlayerTaskInfoTextFunc();
+    void MakeEmptyPlayerTaskCompletedInfoTextFunc();
+
+    // The sliders are the working settings: read from the store, then applied to the look, the
+    // music and every effects source.
+    void ReadSettings();
+    void ApplySettings();
+
     // The level this mission was set up for (MainMenue::LevelNo moves on at completion).
     int missionLevel() const { return setUpLevel; }
 
 private:
     void PlaceCharacter(GameObject* character);
-    void ApplySettings();
+    void StoreSettings();
     void SwitchEnvironmentOn();
     void FillTaskTexts();
     GameObject* CurrentCharacter() const;
     void WarnMissingLevelEntries() const;
+    void PlaySound(size_t index);
+    // One step of a text typing itself out; true when the step reached the end of the text.
+    bool TypeNextCharacter(const Ref<GameObject>& panel, RichText* label,
+        const std::vector<std::string>& texts, int& counter, float& timer);
+    void TypeTaskTexts();
+    void ReadBackKey();
 
     int setUpLevel = 0;
 };

@@ -69,7 +69,7 @@ void AddCharacters(MissionScene& scene, PlayMode& mission)
     mission.DeerHeadTemplate = original;
 }
 
-void AddInterface(MissionScene& scene, PlayMode& mission)
+GameObject* AddInterface(MissionScene& scene, PlayMode& mission)
 {
     GameObject* canvas = GameObject::Create("Canvas");
     scene.mainPanel = Panel("HUD", canvas);
@@ -86,6 +86,12 @@ void AddInterface(MissionScene& scene, PlayMode& mission)
     mission.CompleteTaskPanel = scene.completeTaskPanel;
     mission.TrainingSessionPanel = scene.trainingPanel;
     mission.TaskePanel = scene.taskePanel;
+    scene.pausePanel = Panel("PausePanel", canvas);
+    scene.loadingPanel = Panel("LoadingPanel", canvas);
+    scene.transactionalPanel = Panel("TransactionalPanel", canvas);
+    mission.PausePanel = scene.pausePanel;
+    mission.LoadingPanel = scene.loadingPanel;
+    mission.TransactionalPanel = scene.transactionalPanel;
 
     scene.coins = Label("Coins", scene.mainPanel);
     scene.coinsOnPanel = Label("Coins", scene.completePanel);
@@ -106,6 +112,22 @@ void AddInterface(MissionScene& scene, PlayMode& mission)
     mission.SensitivitySlider = scene.sensitivity;
     mission.MusicSlider = scene.music;
     mission.SoundSlider = scene.sound;
+    return canvas;
+}
+
+void AddBriefings(MissionScene& scene, PlayMode& mission, GameObject* canvas)
+{
+    scene.briefingPanel = Panel("PlayerTaskInfoPanel", canvas, true);
+    scene.briefing = GameObject::Create("Briefing", scene.briefingPanel)->AddComponent<RichText>();
+    scene.completedInfoPanel = Panel("PlayerTaskCompletedInfoPanel", canvas);
+    scene.completedInfo = GameObject::Create("Completed", scene.completedInfoPanel)->AddComponent<RichText>();
+    mission.PlayerTaskInfoPanel = scene.briefingPanel;
+    mission.PlayerTaskInfoText = scene.briefing;
+    mission.PlayerTaskCompletedInfoPanel = scene.completedInfoPanel;
+    mission.PlayerTaskCompletedText = scene.completedInfo;
+    // The scene makes both tables with 21 texts of its own, which the mission replaces.
+    mission.PlayerTaskInfo.assign(21, "scene text");
+    mission.PlayerTaskCompletedInfo.assign(21, "scene text");
 }
 
 }  // namespace
@@ -121,11 +143,12 @@ MissionScene MissionScene::Build()
     PlayMode& mission = *scene.mission;
     AddLevels(scene, mission);
     AddCharacters(scene, mission);
-    AddInterface(scene, mission);
+    AddBriefings(scene, mission, AddInterface(scene, mission));
     scene.musicSource = scene.manager->AddComponent<AudioSource>();
     scene.soundSource = GameObject::Create("Interface Sounds")->AddComponent<AudioSource>();
     mission.MusicAudiosource = scene.musicSource;
     mission.SoundAudiosource = scene.soundSource;
+    mission.Sounds = {Click, Tick};
 
     scene.clockLabel = Label("Clock", scene.mainPanel);
     scene.clock = scene.manager->AddComponent<TimeScript>();

@@ -1,6 +1,8 @@
 // The smallest gameplay scene the mission controller runs in: its panels and labels, the
-// settings sliders and sound sources, two characters, a start marker and an environment per
-// level, the level clock and an ads manager. Built in code, the way the scene file wires it.
+// briefing panels (the level's briefing showing, as the scene starts it), the settings sliders
+// and sound sources with the click and tick clips, two characters, a start marker and an
+// environment per level, the level clock and an ads manager. Built in code, the way the scene
+// file wires it.
 #pragma once
 #include <vector>
 
@@ -21,6 +23,9 @@ struct MissionScene {
     GameObject *mainPanel = nullptr, *completePanel = nullptr, *failedPanel = nullptr;
     GameObject *settingsPanel = nullptr, *completeTaskPanel = nullptr, *trainingPanel = nullptr;
     GameObject* taskePanel = nullptr;
+    GameObject *pausePanel = nullptr, *loadingPanel = nullptr, *transactionalPanel = nullptr;
+    GameObject *briefingPanel = nullptr, *completedInfoPanel = nullptr;
+    RichText *briefing = nullptr, *completedInfo = nullptr;
     // Each value shows on two labels, the HUD's and an end panel's.
     Text *coins = nullptr, *coinsOnPanel = nullptr, *level = nullptr, *limit = nullptr,
          *limitOnPanel = nullptr;
@@ -35,6 +40,9 @@ struct MissionScene {
     TimeScript* clock = nullptr;
     Text* clockLabel = nullptr;
     AdsManager* ads = nullptr;
+
+    static constexpr const char* Click = "Click";
+    static constexpr const char* Tick = "Tick";
 
     static MissionScene Build();
 };
