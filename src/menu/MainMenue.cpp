@@ -174,6 +174,10 @@ bool MainMenue::PanelButton(const std::string& id)
         SetPanel(LevelManagerPanel, false);
         SceneManager::LoadScene(GameplayScene);
         RequestAd(&AdsManager::ShowInterstitialOrVideoAd);
+    } else if (id == "Characters") {
+        // The title panel's way into browsing; "PlayerSelectionPanelBack" leads back.
+        SetPanel(PlayerSelectionPanel, true);
+        SetPanel(MainPanel, false);
     } else if (id == "AmmoStore") {
         SetPanel(AmmoStorePanel, true);
     } else if (id == "SaveSettings") {
@@ -196,6 +200,9 @@ bool MainMenue::MessageButton(const std::string& id)
         SetPanel(NotEnoughCashPanel, false);
     } else if (id == "AdNotLoadedPanelOk") {
         SetPanel(AdNotLoadedPanel, false);
+    } else if (id == "FreeCoins") {
+        // Asked of the live manager: the menu's own copy is gone once the menu is entered again.
+        RequestAd(&AdsManager::ShowNetworkRewardedVideoAd);
     } else {
         return false;
     }

@@ -52,7 +52,8 @@ TEST(MissionRun, FirstLaunchStoresFiftyCoins)
     EXPECT_EQ(nlohmann::json::parse(run.LastLine())["PlayerCoin"], 50);
     PlayerPrefs::Open(folder);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 50);
-    EXPECT_EQ(PlayerPrefs::GetString("Player Archer"), "1");
+    // The first hero of the menu is owned from the start; his object's name is the key.
+    EXPECT_EQ(PlayerPrefs::GetString("Rowan"), "1");
     PlayerPrefs::Close();
 }
 

@@ -23,7 +23,13 @@ bool MayHit(const btBroadphaseProxy* proxy, const PhysicsQuery::Filter& filter)
 {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (const ColliderLink* link = ColliderLink::Of(*object)) return filter.Accepts(*link);
-    return BodyLink::Of(*object) != nullptr;
+    // A body is worth the narrow phase only if one of its solid colliders could be hit; this
+    // keeps the player's own capsule out of every sweep the player makes.
+    const BodyLink* body = BodyLink::Of(*object);
+    if (!body) return false;
+    for (const ColliderLink* child : body->children)
+        if (child && filter.Accepts(*child)) return true;
+    return false;
 }
 
 ColliderLink* HitCollider(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* info)

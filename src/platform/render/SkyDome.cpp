@@ -36,10 +36,14 @@ void SkyDome::Draw(const Matrix4x4& view, const Matrix4x4& projection, const Ren
     program.Set("uStars", look.starBrightness);
     program.SetRgb("uFogColor", look.fogColor);
     program.Set("uFogAmount", look.fog ? 1.0f : 0.0f);
+    // The full-screen triangle faces whichever way it likes: the world's face culling is not for it.
+    GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
+    if (culling) glEnable(GL_CULL_FACE);
 }
