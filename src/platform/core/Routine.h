@@ -17,6 +17,8 @@ struct WaitForSecondsRealtime {
     float seconds = 0.0f;
 };
 // Resume on the first frame on which the condition holds.
+// FIXME: GCC 12 miscompiles `co_await WaitUntil {[captures] { ... }}` written as a temporary (it
+// crashes); build the WaitUntil in a named local first and co_await that.
 struct WaitUntil {
     std::function<bool()> condition;
 };
