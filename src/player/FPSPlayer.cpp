@@ -1,6 +1,9 @@
 #include "player/FPSPlayer.h"
 
+#include "menu/MainMenue.h"
+#include "mission/MapPickup.h"
 #include "mission/PlayMode.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "platform/kit/LevelLoadFade.h"
 #include "platform/kit/NPCRegistry.h"
 #include "platform/kit/PainFade.h"
+#include "platform/kit/PickupReticle.h"
 #include "platform/kit/PlayerWeapons.h"
 #include "platform/kit/SlowMotion.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +63,8 @@ void DescribeKitLinks(TypeBuilder<FPSPlayer>& t)
     t.Field("reachHeightAllowance", &FPSPlayer::reachHeightAllowance);
     t.Field("useTapTime", &FPSPlayer::useTapTime);
     t.Field("useMask", &FPSPlayer::useMask);
+    t.Field("pickupReticleComponent", &FPSPlayer::pickupReticleComponent);
+    t.Field("pickupReticle", &FPSPlayer::pickupReticle);
 }
 
 const TypeRegistration<FPSPlayer> registration("FPSPlayer", [](TypeBuilder<FPSPlayer>& t) {
@@ -68,6 +74,8 @@ const TypeRegistration<FPSPlayer> registration("FPSPlayer", [](TypeBuilder<FPSPl
     t.Method("LevelFailedFunc", &FPSPlayer::LevelFailedFunc);
     t.Method("RestartMap", &FPSPlayer::RestartMap);
     t.Method("UpdateHitMarker", &FPSPlayer::UpdateHitMarker);
+    t.Method("LevelCompleteFunc", &FPSPlayer::LevelCompleteFunc);
+    t.Method("TaskCompletedPanelFunc", &FPSPlayer::TaskCompletedPanelFunc);
 });
 
 // Health at or below these shows in warning colours.
@@ -76,6 +84,11 @@ constexpr float YellowHealth = 40.0f;
 constexpr float PainFlashLength = 0.75f;
 constexpr float DeathFadeTime = 1.2f;
 constexpr float FailureDelay = 1.3f;
+// A finished task shows its panel this long before the level completes.
+constexpr float TaskPanelTime = 10.0f;
+constexpr float UsedPickupLifetime = 0.4f;
+constexpr float LeverPanelDelay = 6.0f;
+constexpr float LeverCompletionDelay = 15.0f;
 
 // A kick is never so small it goes unnoticed: 1..49 either way is raised to 50.
 int KickAngle()
@@ -336,6 +349,7 @@ void FPSPlayer::Update()
     if (slowMotion) slowMotion->SetHeld(bulletTimeActive);
     Regenerate();
     RunUseAction();
+    UpdatePickupReticle();
 }
 
 void FPSPlayer::UpdateZoom()
@@ -372,7 +386,7 @@ void FPSPlayer::RunUseAction()
     usedThisFrame = nullptr;
     if (!input || hitPoints < 1.0f) return;
     // Withheld while weapons change hands, and while sprinting and just after: the hands are busy.
-    const bool switching = PlayerWeaponsComponent && PlayerWeaponsComponent->switching;
+    const bool switching = carrying || (PlayerWeaponsComponent && PlayerWeaponsComponent->switching);
     const bool sprinting = FPSWalkerComponent
         && (FPSWalkerComponent->sprintActive || Time::time - FPSWalkerComponent->sprintStopTime < 0.4f);
     if (switching || sprinting) {
@@ -394,4 +408,90 @@ void FPSPlayer::RunUseAction()
     target->SendMessageUpwards("PickUpItem", gameObject());
     target->SendMessageUpwards("ActivateObject");
     usedThisFrame = target;
+    CheckUsedObject(*target);
+}
+
+void FPSPlayer::UpdatePickupReticle()
+{
+    if (!pickupReticleComponent) return;
+    GameObject* target = input && !input->useHold && hitPoints >= 1.0f ? UseTarget() : nullptr;
+    if (!target) {
+        pickupReticleComponent->Hide();
+        return;
+    }
+    // The king's map brings its own reticle; anything else usable shows the kit's hand.
+    const MapPickup* map = target->GetComponent<MapPickup>();
+    const bool ownSprite = map && !map->healthPickupReticle.empty();
+    pickupReticleComponent->Show(ownSprite ? map->healthPickupReticle : pickupReticle);
+}
+
+void FPSPlayer::CheckUsedObject(GameObject& used)
+{
+    const int level = MainMenue::LevelNo;
+    if (used.name == "Level Complete Pickup") {
+        UseLevelCompletePickup(used, level);
+    } else if (used.name == "Map_Pickup(Clone)") {
+        // Written at once: the map counts as taken even if the player dies before the level ends.
+        // The map removes itself through its own pickup.
+        PlayerPrefs::SetString("MapActivated", "Yes");
+        CompleteAfterTaskPanel();
+    } else if (used.name == "Liver" && level == 11) {
+        PullLever(used);
+    }
+}
+
+void FPSPlayer::UseLevelCompletePickup(GameObject& pickup, int level)
+{
+    Object::Destroy(&pickup, UsedPickupLifetime);
+    if (level == 1 || level == 2) {
+        CompleteAfterTaskPanel();
+        return;
+    }
+    if (!PlayModeInstance || (level != 4 && level != 6 && level != 8)) return;
+    // Supply runs: every pickup counts, and the last one needed ends the level once the area
+    // is clear; a later pickup asks again, so the kill order does not matter.
+    const int needed = level == 4 ? 2 : 8;
+    if (++PlayModeInstance->pickupcounter < needed || !AllEnemiesDead(level)) return;
+    CompleteAfterTaskPanel();
+    if (level == 6) Debug::Log("Level complete");
+}
+
+void FPSPlayer::PullLever(GameObject& lever)
+{
+    // The bars rise and the lever swings: both play their animation from here.
+    if (GameObject* bars = GameObject::Find("PrisonBar"))
+        if (auto* animator = bars->GetComponent<Animator>()) animator->SetEnabled(true);
+    if (lever.transform()->childCount() > 0)
+        if (auto* animator = lever.transform()->GetChild(0)->gameObject()->GetComponent<Animator>())
+            animator->SetEnabled(true);
+    if (!AllEnemiesDead(11)) return;
+    Invoke(&FPSPlayer::TaskCompletedPanelFunc, LeverPanelDelay);
+    Invoke(&FPSPlayer::LevelCompleteFunc, LeverCompletionDelay);
+}
+
+void FPSPlayer::CompleteAfterTaskPanel()
+{
+    TaskCompletedPanelFunc();
+    Invoke(&FPSPlayer::LevelCompleteFunc, TaskPanelTime);
+}
+
+bool FPSPlayer::AllEnemiesDead(int level) const
+{
+    if (!PlayModeInstance) return false;
+    const std::vector<int>& targets = PlayModeInstance->TotalLevelEnemies;
+    const int target = level < static_cast<int>(targets.size()) ? targets[level] : 0;
+    return PlayModeInstance->EnemyCounter >= target;
+}
+
+void FPSPlayer::TaskCompletedPanelFunc()
+{
+    if (PlayModeInstance && PlayModeInstance->CompleteTaskPanel)
+        PlayModeInstance->CompleteTaskPanel->SetActive(true);
+}
+
+void FPSPlayer::LevelCompleteFunc()
+{
+    if (!PlayModeInstance) return;
+    if (PlayModeInstance->CompleteTaskPanel) PlayModeInstance->CompleteTaskPanel->SetActive(false);
+    PlayModeInstance->LevelCompleteFunc();
 }

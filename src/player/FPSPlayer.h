@@ -20,6 +20,7 @@ class InputControl;
 class LevelLoadFade;
 class NPCRegistry;
 class PainFade;
+class PickupReticle;
 class PlayMode;
 class PlayerWeapons;
 class SlowMotion;
@@ -79,6 +80,9 @@ public:
     float reachHeightAllowance = 0.0f;      // added to the reach for a tall player
     float useTapTime = 0.4f;                // a press longer than this is not a tap
     int useMask = ~((1 << 2) | (1 << 11));  // not the layers that ignore rays and the player's body
+    bool carrying = false;                  // an object is held in the hands: no use until let go
+    Ref<PickupReticle> pickupReticleComponent;
+    std::string pickupReticle = "pickup";  // the reticle's sprite when the thing in sight has none
 
     void Awake() override;
     void Start() override;
@@ -89,6 +93,9 @@ public:
     void LevelFailedFunc();
     void HealPlayer(float healAmt, bool isHungryThirsty);
     void RestartMap();
+    // Mission hooks of the use action, run as delayed calls.
+    void LevelCompleteFunc();
+    void TaskCompletedPanelFunc();
 
     // The weapon in hand, or null.
     WeaponBehavior* WeaponBehaviorComponent() const;
@@ -114,6 +121,12 @@ private:
     void Regenerate();
     void RunUseAction();
     GameObject* UseTarget() const;
+    void UpdatePickupReticle();
+    void CheckUsedObject(GameObject& used);
+    void UseLevelCompletePickup(GameObject& pickup, int level);
+    void PullLever(GameObject& lever);
+    void CompleteAfterTaskPanel();
+    bool AllEnemiesDead(int level) const;
 
     Ref<SlowMotion> slowMotion;
     bool zoomKnockedDown = false;  // a blow lowered the block; aiming waits for a fresh press

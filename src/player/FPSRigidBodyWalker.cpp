@@ -48,6 +48,7 @@ const TypeRegistration<FPSRigidBodyWalker> registration(
         t.Field("input", &FPSRigidBodyWalker::input);
         t.Field("cameraControl", &FPSRigidBodyWalker::cameraControl);
         t.Field("footsteps", &FPSRigidBodyWalker::footsteps);
+        t.Method("LevelCompleteFunc", &FPSRigidBodyWalker::LevelCompleteFunc);
     });
 
 // Moves are simulated in slices no longer than this, so a slow frame moves as a fast one does.
@@ -60,6 +61,9 @@ constexpr float TerminalSpeed = 55.0f;
 constexpr float SwimEyesAbove = 0.15f;
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
+
+// The goal zone's task panel shows this long before the level completes.
+constexpr float GoalZoneCompletionDelay = 10.0f;
 
 }  // namespace
 
@@ -364,4 +368,29 @@ void FPSRigidBodyWalker::RideMovingPlatform(GameObject& ground)
         transform()->SetParent(nullptr, true);
         platformParent = nullptr;
     }
+}
+
+void FPSRigidBodyWalker::OnTriggerEnter(Collider& other)
+{
+    if (!PlayModeInstance) return;
+    if (other.CompareTag("CompleteTaskPanel")) {
+        if (PlayModeInstance->CompleteTaskPanel) PlayModeInstance->CompleteTaskPanel->SetActive(true);
+        Invoke(&FPSRigidBodyWalker::LevelCompleteFunc, GoalZoneCompletionDelay);
+        Debug::Log("Show compete Task Panel");
+    } else if (other.CompareTag("PlayerShootPos")) {
+        PlayModeInstance->CanFireInTraingingSession = true;
+    }
+}
+
+void FPSRigidBodyWalker::OnTriggerExit(Collider& other)
+{
+    if (PlayModeInstance && other.CompareTag("PlayerShootPos"))
+        PlayModeInstance->CanFireInTraingingSession = false;
+}
+
+void FPSRigidBodyWalker::LevelCompleteFunc()
+{
+    if (!PlayModeInstance) return;
+    if (PlayModeInstance->CompleteTaskPanel) PlayModeInstance->CompleteTaskPanel->SetActive(false);
+    PlayModeInstance->LevelCompleteFunc();
 }

@@ -60,6 +60,11 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // The mission's zones: a goal zone completes the level, the practice stand allows shooting.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    // Run as a delayed call after the player reached a goal zone.
+    void LevelCompleteFunc();
 
     Vector3 velocity() const { return moveVelocity; }
     // Stands the player at a place at once, at rest (a start marker, a respawn).
