@@ -63,6 +63,10 @@ int Game::Run()
     std::unique_ptr<WindowLoop> windowed;
     if (!options.headless) {
         windowed = std::make_unique<WindowLoop>(options);
+        windowed->wantsMouseLook = [] {
+            const PlayMode* mission = Mission();
+            return mission && Time::timeScale > 0.0f && std::string_view(OutcomeOf(*mission)) == "running";
+        };
         if (!windowed->Open()) return 1;
     }
     if (!StartUp()) return 1;

@@ -74,6 +74,8 @@ int WindowLoop::Run()
         // The real time since the last frame; the world cuts a long stall to its own maximum.
         world.Tick(std::chrono::duration<float>(now - last).count());
         last = now;
+        bool holdCursor = wantsMouseLook && wantsMouseLook();
+        if (holdCursor != SdlInput::relativeMouse()) SdlInput::SetRelativeMouse(holdCursor);
         renderer.RenderFrame(window.Width(), window.Height());
         window.SwapBuffers();
         ++frames;

@@ -2,6 +2,8 @@
 // with the real frame time, draws it and the UI, keeps the save safe when the player switches
 // away, and ends on quit, on the run's limit, or once the screenshot asked for is written.
 #pragma once
+#include <functional>
+
 #include "app/AppOptions.h"
 #include "platform/render/FocusHandler.h"
 #include "platform/render/Renderer.h"
@@ -19,6 +21,10 @@ public:
     // Runs frames until the player quits or the run's limit; returns the exit code (1 when the
     // screenshot could not be written).
     int Run();
+
+    // Asked every frame: true while play wants the cursor held for mouse look (not in menus,
+    // pause or the end panels, whose buttons need it).
+    std::function<bool()> wantsMouseLook;
 
     // A --screenshot run with neither --seconds nor --frames ends after this much real time.
     static constexpr double ScreenshotDefaultSeconds = 2.0;

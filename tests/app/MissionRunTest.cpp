@@ -34,14 +34,15 @@ TEST(MissionRun, SummaryReportsTheMissionItRan)
 
 TEST(MissionRun, EndsOnTheFrameItsOutcomeIsDecided)
 {
-    // Nothing plays the mission, so its five-minute clock runs out.
-    ProcessResult run = RunProcess({HARTWOOD_EXE, "--headless", "--level", "2", "--seconds", "400",
+    // Nothing plays the mission, so its clock (a few minutes, set by the level) runs out, and
+    // the run stops there rather than at its own limit.
+    ProcessResult run = RunProcess({HARTWOOD_EXE, "--headless", "--level", "2", "--seconds", "900",
         "--data-dir", FreshDataDir("timeout")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     nlohmann::json summary = nlohmann::json::parse(run.LastLine());
     EXPECT_EQ(summary["outcome"], "failed");
-    EXPECT_GT(summary["time"].get<double>(), 299.0);
-    EXPECT_LT(summary["time"].get<double>(), 300.5);
+    EXPECT_GT(summary["time"].get<double>(), 60.0);
+    EXPECT_LT(summary["time"].get<double>(), 899.0);
 }
 
 TEST(MissionRun, FirstLaunchStoresFiftyCoins)

@@ -9,7 +9,9 @@ void InputState::SetKey(KeyCode key, bool down)
 
 void InputState::SetMousePosition(Vector2 value)
 {
-    pendingDelta += value - position;
+    // The first position the window reports is where the cursor happens to be, not a movement.
+    if (positionKnown) pendingDelta += value - position;
+    positionKnown = true;
     position = value;
 }
 

@@ -55,6 +55,7 @@ private:
     std::array<float, GamepadAxisCount> frameAxes {};
 
     Vector2 position;
+    bool positionKnown = false;  // no cursor position has come yet
     Vector2 pendingDelta;
     float pendingScroll = 0.0f;
     Vector2 framePosition;

@@ -68,12 +68,16 @@ void SdlInput::HandleMouseMotion(const SDL_MouseMotionEvent& motion)
 {
     if (motion.which == SDL_TOUCH_MOUSEID) return;
     SdlPointer::RefreshFrom(motion.windowID);
-    if (relative)
-        Input::AddMouseDelta(
-            SdlPointer::DeltaFromWindow(static_cast<float>(motion.xrel), static_cast<float>(motion.yrel)));
-    else
+    if (!relative) {
         Input::SetMousePosition(
             SdlPointer::FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y)));
+    } else if (skipNextMotion) {
+        // Holding the cursor can report one jump from wherever it was; that is no turn of the head.
+        skipNextMotion = false;
+    } else {
+        Input::AddMouseDelta(
+            SdlPointer::DeltaFromWindow(static_cast<float>(motion.xrel), static_cast<float>(motion.yrel)));
+    }
     if (motion.xrel != 0 || motion.yrel != 0) TouchLayout::SetTouchInUse(false);
 }
 
@@ -125,6 +129,7 @@ void SdlInput::ReleaseKeysAndButtons()
 void SdlInput::SetRelativeMouse(bool on)
 {
     relative = on;
+    skipNextMotion = on;
     // Without a video system (headless, tests) there is no cursor to hold, and SDL must not be asked.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0 && on)

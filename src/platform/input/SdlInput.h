@@ -32,4 +32,5 @@ private:
     static void ReleaseKeysAndButtons();
 
     static inline bool relative = false;
+    static inline bool skipNextMotion = false;  // the jump that holding the cursor may report
 };

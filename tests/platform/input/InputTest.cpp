@@ -75,6 +75,17 @@ TEST_F(InputTest, MouseDeltaIsTheMovementSinceThePreviousFrame)
     EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
 }
 
+TEST_F(InputTest, FirstCursorPositionIsNoMovement)
+{
+    // The window reports where the cursor already is; the view must not jump to it.
+    Input::SetMousePosition({900, 700});
+    Step();
+    EXPECT_EQ(Input::mouseDelta(), Vector2::zero());
+    Input::SetMousePosition({905, 700});
+    Step();
+    EXPECT_EQ(Input::mouseDelta(), Vector2(5, 0));
+}
+
 TEST_F(InputTest, TouchGoesThroughItsPhasesAndEndsOnce)
 {
     std::vector<TouchPhase> phases;

@@ -139,11 +139,13 @@ TEST_F(SdlInputTest, MousePositionIsInPixelsFromTheBottomLeft)
     EXPECT_FLOAT_EQ(TouchControls::GetAxis("Mouse X"), 2.0f);
 }
 
-TEST_F(SdlInputTest, RelativeMouseCountsOnlyMovement)
+TEST_F(SdlInputTest, RelativeMouseCountsOnlyMovementAfterTheFirstJump)
 {
     LogCapture log;  // a test machine may not let SDL hold the cursor
     SdlInput::SetRelativeMouse(true);
     EXPECT_TRUE(SdlInput::relativeMouse());
+    // Holding the cursor may report one jump from where it was; it turns nothing.
+    Send(MouseMotion(960, 540, 500, -300));
     Send(MouseMotion(960, 540, 30, 4));
     Send(MouseMotion(960, 540, 10, 0));
     Step();

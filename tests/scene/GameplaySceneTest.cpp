@@ -1,0 +1,100 @@
+// The shipped gameplay scene as each mission starts it: the player stands on the chosen level's
+// ground, only that level is on, the HUD shows the level, night missions are dark, and every
+// button of the HUD and panels reaches an operation the mission answers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "../ads/FakeAdServices.h"
+#include "menu/MainMenue.h"
+#include "mission/PlayMode.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class GameplaySceneTest : public FakeAdsFixture {
+protected:
+    void SetUp() override
+    {
+        FakeAdsFixture::SetUp();
+        SceneLoader::Install(std::filesystem::path(__FILE__).parent_path() / "../../assets");
+    }
+    void TearDown() override
+    {
+        World::Get().sceneLoader = nullptr;
+        MainMenue::LevelNo = 1;
+        FakeAdsFixture::TearDown();
+    }
+
+    // Scene 1 at this level, started the way the menu's Play starts it.
+    void Launch(int level)
+    {
+        MainMenue::LevelNo = level;
+        World::Get().Reset();
+        SceneLoader::LoadSceneNow(1);
+        Step();
+        mission = GameObject::FindWithTag("ScriptManager")->GetComponent<PlayMode>();
+    }
+
+    static std::string Shown(const Ref<Text>& label) { return label ? label->text : "<no label>"; }
+
+    PlayMode* mission = nullptr;
+};
+
+TEST_F(GameplaySceneTest, EachLevelStartsThePlayerOnItsOwnGroundWithTheHudShowingTheLevel)
+{
+    for (int level : {1, 2, 3, 7, 10, 13, 20}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Launch(level);
+        Step(300);
+        GameObject* player = GameObject::FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        // Standing: the body's centre stays about a metre over the ground at height 0.
+        const float height = player->transform()->position().y;
+        EXPECT_GT(height, 0.8f);
+        EXPECT_LT(height, 1.5f);
+        for (size_t i = 1; i < mission->LevelEnvironments.size(); ++i)
+            EXPECT_EQ(mission->LevelEnvironments[i]->activeSelf(), static_cast<int>(i) == level)
+                << "level root " << i;
+        EXPECT_EQ(Shown(mission->CurrentLevelText[0]), std::to_string(level));
+        EXPECT_EQ(Shown(mission->EnemyCounterText[0]),
+            "0 / " + std::to_string(mission->TotalLevelEnemies[static_cast<size_t>(level)]));
+        EXPECT_TRUE(mission->MainPanel->activeInHierarchy());
+        EXPECT_FALSE(mission->LevelFailedPanel->activeSelf());
+        const bool night = level == 2 || level == 7 || level == 8 || level == 10;
+        EXPECT_EQ(RenderSettings::Current().IsNight(), night);
+    }
+}
+
+TEST_F(GameplaySceneTest, EveryButtonCallsAnOperationItsTargetHasWithAnIdTheMissionKnows)
+{
+    Launch(3);
+    const std::set<std::string> ids = {"Pause", "Resume", "Restart", "RestartMissionComplete", "Next", "Home",
+        "Settings", "SaveSettings", "ResetSettings", "Back", "Continue", "WeaponChange"};
+    std::set<std::string> used;
+    for (const auto& object : World::Get().Objects()) {
+        if (object->transform()->parent()) continue;
+        for (Button* button : object->GetComponentsInChildren<Button>(true)) {
+            const std::string where = button->gameObject()->name + " calling " + button->method;
+            ASSERT_TRUE(button->target) << where;
+            bool found = false;
+            for (const auto& component : button->target->Components())
+                found = found || component->Type().FindMethod(button->method);
+            EXPECT_TRUE(found) << where;
+            if (button->argumentKind == ButtonArgument::String) {
+                EXPECT_TRUE(ids.count(button->stringArgument))
+                    << where << " \"" << button->stringArgument << "\"";
+                used.insert(button->stringArgument);
+            }
+        }
+    }
+    EXPECT_EQ(used, ids) << "every panel operation has a button";
+}
+
+}  // namespace
