@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/kit/ArrowPool.h"
 #include "platform/kit/HitMarker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -32,6 +33,7 @@ const TypeRegistration<ArrowObject> registration("ArrowObject", [](TypeBuilder<A
     t.Field("hit", &ArrowObject::hit);
     t.Field("falling", &ArrowObject::falling);
     t.Method("ReleaseArrow", &ArrowObject::ReleaseArrow);
+    t.Method("PickUpItem", &ArrowObject::PickUpItem);
     t.Method("HitTarget", &ArrowObject::HitTarget);
     t.Method("InstantiateDeerHeadFunc", &ArrowObject::InstantiateDeerHeadFunc);
     t.Method("LevelCompleteFunc", &ArrowObject::LevelCompleteFunc);
@@ -70,6 +72,7 @@ void ArrowObject::ReleaseArrow(float addedDamage)
         colSizeKnown = true;
     }
     hit = falling = false;
+    if (myBoxCol && hitCol) Physics::IgnoreCollision(myBoxCol.get(), hitCol.get(), false);
     hitCol = nullptr;
     gameObject()->tag = "Untagged";
     damageAddAmt = addedDamage;
@@ -81,6 +84,17 @@ void ArrowObject::ReleaseArrow(float addedDamage)
     }
     if (myRigidbody) myRigidbody->isKinematic = false;
     ShowRenderers(*gameObject(), visibleDelay <= 0.0f);
+}
+
+void ArrowObject::PickUpItem(GameObject* user)
+{
+    // Only a spent arrow is taken; one in flight is not the player's to catch.
+    if (!gameObject()->CompareTag("Usable") || (!hit && !falling)) return;
+    if (!user && FPSPlayerComponent) user = FPSPlayerComponent->gameObject();
+    if (!user) return;
+    // The quiver may sit on a bow that is not in hand (the sword is): look at inactive ones too.
+    for (ArrowPool* quiver : user->GetComponentsInChildren<ArrowPool>(true))
+        if (quiver->Collect(gameObject())) return;
 }
 
 void ArrowObject::Update()
@@ -168,7 +182,12 @@ void ArrowObject::Stick(Collider& struck)
         myRigidbody->isKinematic = true;
         myRigidbody->velocity = Vector3::zero();
     }
-    if (myBoxCol) myBoxCol->size = {initialColSize.x * 2.0f, initialColSize.y * 2.0f, initialColSize.z};
+    if (myBoxCol) {
+        // Grown and solid, so the use action's ray finds it to pick it up; it never pushes its host.
+        myBoxCol->size = {initialColSize.x * 2.0f, initialColSize.y * 2.0f, initialColSize.z};
+        myBoxCol->isTrigger = false;
+        Physics::IgnoreCollision(myBoxCol.get(), &struck);
+    }
     transform()->SetPosition(arrowRayHit.point);
     Transform* host = struck.transform();
     Rigidbody* body = struck.GetComponent<Rigidbody>();

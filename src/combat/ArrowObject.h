@@ -46,6 +46,8 @@ public:
 
     // The bow looses the arrow: it is reset for a new flight with the draw's extra damage.
     void ReleaseArrow(float addedDamage);
+    // The use action on a spent arrow: it goes back to user's quiver as one more arrow.
+    void PickUpItem(GameObject* user);
     void HitTarget();
     void InstantiateDeerHeadFunc();
     void LevelCompleteFunc();

@@ -1,12 +1,15 @@
 // The player's arrows: a loosed arrow striking a soldier with the draw's extra damage, one strike
-// per arrow, the target practice's scoring, completion and failure, and the blade reaching only
-// running soldiers.
+// per arrow, the target practice's scoring, completion and failure, the blade reaching only
+// running soldiers, and the bow's draw and the picking up of spent arrows.
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
 #include "combat/ArrowObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
 #include "platform/kit/ArrowPool.h"
+#include "platform/kit/InputControl.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -140,6 +143,136 @@ TEST_F(ArrowObjectTest, TheBladeHurtsOnlyARunningSoldier)
     EXPECT_FLOAT_EQ(stopped->hitPoints, 100.0f);
     EXPECT_FLOAT_EQ(deer->hitPoints, 100.0f);
     EXPECT_FLOAT_EQ(villager->hitPoints, 100.0f);
+}
+
+// The player holding a bow with a quiver, facing a wall 5 m ahead that is up only when a test
+// raises it: arrows loose from the eyes.
+class BowTest : public ArrowObjectTest {
+protected:
+    void SetUp() override
+    {
+        ArrowObjectTest::SetUp();
+        Input::InstallFrameHook();
+        TouchControls::Reset();
+        bow = weapons->weaponBehaviors[8].get();
+        bow->input = fps->input = fps->gameObject()->AddComponent<InputControl>();
+        bow->drawTime = 0.8f;
+        bow->fireRate = 0.0f;
+        bow->maxAmmo = 3;
+        bow->ammo = 3;
+        quiver = bow->gameObject()->AddComponent<ArrowPool>();
+        quiver->arrowTemplate = arrowTemplate;
+        quiver->poolSize = 3;
+        wall = GameObject::Create("Wall");
+        wall->transform()->SetPosition({0, 0, 5});
+        wall->AddComponent<BoxCollider>();
+        wall->SetActive(false);
+        Step();
+    }
+    void TearDown() override
+    {
+        TouchControls::Reset();
+        ArrowObjectTest::TearDown();
+    }
+    // Holds fire this long, lets go, and returns the arrow that left (null if none did).
+    ArrowObject* Loose(float hold)
+    {
+        const int before = bow->ammo;
+        TouchControls::SetButton("Fire", true);
+        RunFor(hold);
+        TouchControls::SetButton("Fire", false);
+        Step(2);
+        if (bow->ammo == before) return nullptr;
+        ArrowObject* newest = nullptr;
+        for (const Ref<GameObject>& arrow : quiver->arrows()) {
+            auto* flying = arrow->GetComponent<ArrowObject>();
+            if (arrow->activeSelf() && (!newest || flying->startTime > newest->startTime)) newest = flying;
+        }
+        return newest;
+    }
+    float Speed(const ArrowObject* arrow) const
+    {
+        return arrow->GetComponent<Rigidbody>()->velocity.magnitude();
+    }
+    // A tap of the use control from within reach of the wall.
+    void Use()
+    {
+        fps->transform()->SetPosition({0, 0, 3});
+        TouchControls::PressButton("Use");
+        Step(3);
+    }
+
+    WeaponBehavior* bow = nullptr;
+    ArrowPool* quiver = nullptr;
+    GameObject* wall = nullptr;
+};
+
+TEST_F(BowTest, AHeldDrawLoosesAStrongerFasterArrowThanATap)
+{
+    ArrowObject* tap = Loose(0.05f);
+    ASSERT_NE(tap, nullptr) << "a tap still shoots";
+    EXPECT_FLOAT_EQ(tap->damageAddAmt, 20.0f * bow->minDraw);
+    EXPECT_NEAR(Speed(tap), 60.0f * bow->minDraw, 0.01f);
+
+    ArrowObject* half = Loose(0.4f);
+    ASSERT_NE(half, nullptr);
+    EXPECT_NEAR(half->damageAddAmt, 10.0f, 0.5f);
+
+    ArrowObject* full = Loose(1.5f);
+    ASSERT_NE(full, nullptr);
+    EXPECT_FLOAT_EQ(full->damageAddAmt, 20.0f) << "the draw stops at full";
+    EXPECT_NEAR(Speed(full), 60.0f, 0.01f);
+}
+
+TEST_F(BowTest, AimingKeepsTheDraw)
+{
+    bow->zoomIsBlock = false;
+    TouchControls::SetButton("Fire", true);
+    RunFor(0.3f);
+    TouchControls::SetButton("Zoom", true);
+    RunFor(0.3f);
+    EXPECT_GT(bow->draw, 0.5f) << "zooming to aim does not let the string down";
+}
+
+TEST_F(BowTest, RaisingTheBlockLetsTheStringDownAndNoArrowLeaves)
+{
+    bow->zoomIsBlock = true;
+    TouchControls::SetButton("Fire", true);
+    RunFor(0.5f);
+    EXPECT_GT(bow->draw, 0.5f);
+    TouchControls::SetButton("Zoom", true);
+    Step(2);
+    EXPECT_FLOAT_EQ(bow->draw, 0.0f);
+    TouchControls::SetButton("Zoom", false);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(bow->draw, 0.0f) << "a new draw waits for fire to be let go";
+    TouchControls::SetButton("Fire", false);
+    Step(2);
+    EXPECT_EQ(bow->ammo, 3);
+    for (const Ref<GameObject>& arrow : quiver->arrows()) EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(BowTest, UsingASpentArrowReturnsItAsOneArrowNeverPastTheQuiversSize)
+{
+    wall->SetActive(true);
+    ArrowObject* spent = Loose(1.0f);
+    ASSERT_NE(spent, nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(spent->hit);
+    EXPECT_EQ(bow->ammo, 2);
+    Use();
+    EXPECT_FALSE(spent->gameObject()->activeSelf()) << "back in the quiver";
+    EXPECT_EQ(bow->ammo, 3);
+
+    fps->transform()->SetPosition({0, 0, 0});
+    spent = Loose(1.0f);
+    ASSERT_NE(spent, nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(spent->hit);
+    bow->ammo = 3;
+    Use();
+    EXPECT_FALSE(spent->gameObject()->activeSelf());
+    EXPECT_EQ(bow->ammo, 3);
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ TEST_F(ArrowTest, ABodyWithinFiveHundredIsSteeredAtAndOneBeyondGetsAPhysicsArrow
         EXPECT_EQ(arrow->ArrowStop, !steered) << distance;
         EXPECT_EQ(shot->GetComponent<Rigidbody>()->isKinematic, steered) << distance;
         EXPECT_EQ(shot->GetComponent<BoxCollider>()->isTrigger, steered) << distance;
-        if (steered) EXPECT_EQ(fps->HittedPointObject->transform()->position().z, distance - 0.5f);
+        if (steered) {
+            EXPECT_EQ(fps->HittedPointObject->transform()->position().z, distance - 0.5f);
+        }
     }
 }
 

@@ -42,7 +42,10 @@ void ArrowPool::LateUpdate()
 {
     if (!bow || bow->shootStartTime == lastShot) return;
     lastShot = bow->shootStartTime;
-    if (bow->meleeSwingDelay <= 0.0f) Launch();
+    if (bow->meleeSwingDelay > 0.0f) return;
+    // A drawn bow looses with the draw its string reached.
+    if (bow->drawn()) drawMultiplier = bow->releasedDraw;
+    Launch();
 }
 
 GameObject* ArrowPool::NextArrow()
@@ -70,9 +73,21 @@ GameObject* ArrowPool::Launch()
     arrow->SetActive(true);
     if (auto* body = arrow->GetComponent<Rigidbody>()) {
         body->isKinematic = false;
-        body->velocity = from->forward() * launchSpeed;
+        body->velocity = from->forward() * (launchSpeed * drawMultiplier);
     }
     // The arrow resets itself and learns its extra damage from the draw.
     arrow->SendMessage("ReleaseArrow", damageAdd * drawMultiplier);
     return arrow;
+}
+
+bool ArrowPool::Collect(GameObject* arrow)
+{
+    if (!arrow) return false;
+    bool ours = false;
+    for (const Ref<GameObject>& pooled : pool) ours = ours || pooled.get() == arrow;
+    if (!ours) return false;
+    arrow->transform()->SetParent(nullptr, true);
+    arrow->SetActive(false);
+    if (bow) bow->AddAmmo();
+    return true;
 }

@@ -13,7 +13,7 @@ class ArrowPool final : public Component {
 public:
     Ref<GameObject> arrowTemplate;  // the pooled arrow, copied poolSize times
     int poolSize = 10;
-    float launchSpeed = 60.0f;    // metres per second off the string
+    float launchSpeed = 60.0f;    // metres per second off a fully drawn string
     float damageAdd = 20.0f;      // extra damage of a full draw
     float drawMultiplier = 1.0f;  // how far the string is drawn, 0..1
     Ref<WeaponBehavior> bow;      // the weapon on this object when unset
@@ -24,6 +24,9 @@ public:
 
     // Looses one arrow now and returns it (null without a template).
     GameObject* Launch();
+    // A spent arrow of this quiver was picked up: it is back in the pool and the bow has one more
+    // to loose. False, changing nothing, for an arrow of another quiver.
+    bool Collect(GameObject* arrow);
     const std::vector<Ref<GameObject>>& arrows() const { return pool; }
 
 private:

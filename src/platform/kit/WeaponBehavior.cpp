@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/kit/InputControl.h"
@@ -21,6 +22,8 @@ void DescribeFiring(TypeBuilder<WeaponBehavior>& t)
     t.Field("shooting", &WeaponBehavior::shooting);
     t.Field("canZoom", &WeaponBehavior::canZoom);
     t.Field("fireSound", &WeaponBehavior::fireSound);
+    t.Field("drawTime", &WeaponBehavior::drawTime);
+    t.Field("minDraw", &WeaponBehavior::minDraw);
     t.Field("meleeSwingDelay", &WeaponBehavior::meleeSwingDelay);
     t.Field("meleeActive", &WeaponBehavior::meleeActive);
     t.Field("damage", &WeaponBehavior::damage);
@@ -65,23 +68,65 @@ void WeaponBehavior::Update()
 {
     if (!input || Time::deltaTime <= 0.0f) return;
     input->Poll();
+    if (drawn()) {
+        UpdateDraw();
+        return;
+    }
     if (!input->fireHold) shooting = false;
     if (raised && input->fireHold && Fire()) shooting = true;
 }
 
-bool WeaponBehavior::Fire()
+void WeaponBehavior::UpdateDraw()
+{
+    if (!input->fireHold) drawCancelled = false;
+    // Lowering the bow, or raising it to block, lets the string down: no arrow leaves. Zooming
+    // to aim keeps the draw.
+    if (!raised || (zoomIsBlock && input->zoomHold)) {
+        CancelDraw();
+        return;
+    }
+    if (drawing && !input->fireHold) {
+        releasedDraw = Mathf::Max(minDraw, draw);
+        drawing = shooting = false;
+        draw = 0.0f;
+        Fire();
+        return;
+    }
+    if (!drawing && input->fireHold && !drawCancelled && ReadyToFire()) {
+        drawing = shooting = true;
+        draw = 0.0f;
+    }
+    if (drawing) draw = Mathf::Min(1.0f, draw + Time::deltaTime / drawTime);
+}
+
+void WeaponBehavior::CancelDraw()
+{
+    if (drawing) drawCancelled = input->fireHold;
+    drawing = shooting = false;
+    draw = 0.0f;
+}
+
+bool WeaponBehavior::ReadyToFire() const
 {
     if (!haveWeapon || shootStartTime + fireRate >= Time::time) return false;
-    const bool blade = meleeSwingDelay > 0.0f;
     // A missile weapon needs something to loose; a blade always swings.
-    if (!blade && maxAmmo > 0) {
-        if (ammo <= 0) return false;
-        ammo -= 1;
-    }
+    return meleeSwingDelay > 0.0f || maxAmmo <= 0 || ammo > 0;
+}
+
+bool WeaponBehavior::Fire()
+{
+    if (!ReadyToFire()) return false;
+    const bool blade = meleeSwingDelay > 0.0f;
+    if (!blade && maxAmmo > 0) ammo -= 1;
     shootStartTime = Time::time;
     PlayAtSoundVolume(fireSound);
     if (blade) Invoke(&WeaponBehavior::Strike, meleeSwingDelay);
     return true;
+}
+
+void WeaponBehavior::AddAmmo()
+{
+    if (maxAmmo > 0 && ammo < maxAmmo) ammo += 1;
 }
 
 void WeaponBehavior::Strike()

@@ -27,6 +27,14 @@ public:
     bool canZoom = true;              // the aim control raises it (to aim, or to block)
     std::string fireSound;
 
+    // A missile weapon (the bow) is drawn: holding fire draws the string from 0 to 1 over
+    // drawTime seconds of game time, and letting go looses the shot with the draw reached.
+    // 0: it fires on the press, as a blade always does.
+    float drawTime = 0.8f;
+    float minDraw = 0.2f;       // a tap still looses a weak shot
+    float draw = 0.0f;          // the string's draw now, 0..1
+    float releasedDraw = 1.0f;  // the draw of the latest shot, read by the quiver
+
     // Blades. A stroke strikes meleeSwingDelay seconds after it starts (0: a missile weapon).
     float meleeSwingDelay = 0.0f;
     bool meleeActive = false;  // an off-hand blow is under way
@@ -64,6 +72,9 @@ public:
 
     // Starts a stroke or shot if the weapon may fire now; false when it may not.
     bool Fire();
+    bool drawn() const { return drawTime > 0.0f && meleeSwingDelay <= 0.0f; }
+    // A spent arrow came back to the quiver: one more to loose, up to maxAmmo.
+    void AddAmmo();
     // A stroke's ray struck something: push it, sound it, and tell the game of characters.
     void HitObject(const RaycastHit& hit, Vector3 directionArg, bool isSecondCast);
 
@@ -71,6 +82,12 @@ public:
     Transform* myTransform() const;
 
 private:
+    bool ReadyToFire() const;
+    void UpdateDraw();
+    void CancelDraw();
     void Strike();
     void PlayAtSoundVolume(const std::string& clip);
+
+    bool drawing = false;
+    bool drawCancelled = false;  // the string was let down: a new draw waits for fire's release
 };

@@ -49,7 +49,10 @@ void FrameLighting::Apply(ShaderProgram& program) const
     program.Set("uFog", fog);
     program.Set("uPointCount", static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i) {
-        std::string index = "[" + std::to_string(i) + "]";
+        // Built by appending: GCC 12 warns falsely about `"[" + std::to_string(i)`.
+        std::string index("[");
+        index += std::to_string(i);
+        index += ']';
         const PointLight& point = points[i];
         program.Set(("uPointPosition" + index).c_str(), Vector4(point.position, point.range));
         program.SetRgb(("uPointColor" + index).c_str(), point.color);
