@@ -103,11 +103,7 @@ void DeerController::PathChangeFunc()
     if (!follower || WaypointsContainerIndex < 0
         || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
         return;
-    follower->SetEnabled(true);
-    if (ArcherAgent) ArcherAgent->isStopped = false;
-    follower->startWhenEnabled = true;
-    follower->moveToPathFirst = true;
-    follower->SetPath(WaypointsContainer[WaypointsContainerIndex].get());
+    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), ArcherAgent.get());
 }
 
 // Any path but the player's (0), the last one and the current one.

@@ -320,11 +320,7 @@ void OpponentController::PathChangeFunc()
     if (!follower || WaypointsContainerIndex < 0
         || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
         return;
-    follower->SetEnabled(true);
-    if (ArcherAgent) ArcherAgent->isStopped = false;
-    follower->startWhenEnabled = true;
-    follower->moveToPathFirst = true;
-    follower->SetPath(WaypointsContainer[WaypointsContainerIndex].get());
+    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), ArcherAgent.get());
 }
 
 void OpponentController::DetectNearArchersFunc()

@@ -124,11 +124,7 @@ void VillagerController::AssignCurrentPath()
     if (!follower || WaypointsContainerIndex < 0
         || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
         return;
-    follower->SetEnabled(true);
-    if (VillagerAgent) VillagerAgent->isStopped = false;
-    follower->startWhenEnabled = true;
-    follower->moveToPathFirst = true;
-    follower->SetPath(WaypointsContainer[WaypointsContainerIndex].get());
+    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), VillagerAgent.get());
 }
 
 void VillagerController::DetectNearArchersFunc()

@@ -34,6 +34,15 @@ PathFollower::PathFollower(const PathFollower& other)
 
 NavMeshAgent* PathFollower::Agent() const { return GetComponent<NavMeshAgent>(); }
 
+void PathFollower::AssignPath(WaypointPath* newPath, NavMeshAgent* agent)
+{
+    SetEnabled(true);
+    if (agent) agent->isStopped = false;
+    startWhenEnabled = true;
+    moveToPathFirst = true;
+    SetPath(newPath);
+}
+
 void PathFollower::SetPath(WaypointPath* newPath)
 {
     path = newPath;

@@ -25,6 +25,9 @@ public:
     // Drops the current route and follows newPath from startWaypointIndex. The follower
     // moves again even after Stop or Pause; the agent's speed stays as it is.
     void SetPath(WaypointPath* newPath);
+    // How the characters hand over a route: the follower switched on, the agent's stop cleared,
+    // start-when-enabled and move-to-path-first set, then SetPath.
+    void AssignPath(WaypointPath* newPath, NavMeshAgent* agent);
     // The agent's speed from now on; 0 halts it while the route stays.
     void ChangeSpeed(float speed);
     // All movement ends and the agent stands still, keeping the route for Resume or SetPath.
