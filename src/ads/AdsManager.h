@@ -19,6 +19,11 @@ public:
     // The live manager; when there is none yet, the one in the loaded scene becomes it and
     // survives scene loads. Null when no scene has one: the request is then simply not made.
     static AdsManager* Instance();
+    // Sends one request to the live manager, if there is one; callers never wait for an ad.
+    static void Request(void (AdsManager::*request)())
+    {
+        if (AdsManager* ads = Instance()) (ads->*request)();
+    }
 
     AdNetworkScript* adNetwork = nullptr;  // the ad SDK's side, from InitAdNetwork on
     BannerSizeAndPosition bannerSizePos = BannerSizeAndPosition::SmartBannerTop;  // asked for at start-up

@@ -72,17 +72,6 @@ template <class T> const T* At(const std::vector<T>& list, int index)
     return &list[static_cast<size_t>(index)];
 }
 
-void SetLabels(const std::vector<Ref<Text>>& labels, const std::string& text)
-{
-    for (const Ref<Text>& label : labels)
-        if (label) label->SetText(text);
-}
-
-void RequestAd(void (AdsManager::*request)())
-{
-    if (AdsManager* ads = AdsManager::Instance()) (ads->*request)();
-}
-
 }  // namespace
 
 void MainMenue::Start() { GameCurrentStatusFunc(); }
@@ -173,7 +162,7 @@ bool MainMenue::PanelButton(const std::string& id)
         SetPanel(LoadingPanel, true);
         SetPanel(LevelManagerPanel, false);
         SceneManager::LoadScene(GameplayScene);
-        RequestAd(&AdsManager::ShowInterstitialOrVideoAd);
+        AdsManager::Request(&AdsManager::ShowInterstitialOrVideoAd);
     } else if (id == "Characters") {
         // The title panel's way into browsing; "PlayerSelectionPanelBack" leads back.
         SetPanel(PlayerSelectionPanel, true);
@@ -195,14 +184,14 @@ bool MainMenue::MessageButton(const std::string& id)
         SetPanel(QuitePanel, true);
     } else if (id == "No") {
         SetPanel(QuitePanel, false);
-        RequestAd(&AdsManager::ShowVideoOrInterstitialAd);
+        AdsManager::Request(&AdsManager::ShowVideoOrInterstitialAd);
     } else if (id == "NotEnoughPanelOk") {
         SetPanel(NotEnoughCashPanel, false);
     } else if (id == "AdNotLoadedPanelOk") {
         SetPanel(AdNotLoadedPanel, false);
     } else if (id == "FreeCoins") {
         // Asked of the live manager: the menu's own copy is gone once the menu is entered again.
-        RequestAd(&AdsManager::ShowNetworkRewardedVideoAd);
+        AdsManager::Request(&AdsManager::ShowNetworkRewardedVideoAd);
     } else {
         return false;
     }
@@ -218,7 +207,7 @@ void MainMenue::AllBackButtonsFunc(const std::string& id)
     } else if (id == "PlayerSelectionPanelBack") {
         SetPanel(MainPanel, true);
         SetPanel(PlayerSelectionPanel, false);
-        RequestAd(&AdsManager::ShowVideoOrInterstitialAd);
+        AdsManager::Request(&AdsManager::ShowVideoOrInterstitialAd);
     } else if (id == "LevelManagerPanelBack") {
         SetPanel(MainPanel, true);
         SetPanel(LevelManagerPanel, false);
@@ -285,13 +274,13 @@ void MainMenue::CheckPlayerBuyStatusFunc(const std::string& name)
 
 void MainMenue::CoinsTextFunc()
 {
-    SetLabels(PlayerCoinsText, std::to_string(PlayerCoin));
+    Text::SetAll(PlayerCoinsText, std::to_string(PlayerCoin));
     PlayerPrefs::SetInt("PlayerCoin", PlayerCoin);
 }
 
 void MainMenue::CompletedLevelTextFunc()
 {
-    SetLabels(CompletedLevelText, std::to_string(PlayerPrefs::GetInt("LevelCompleted")));
+    Text::SetAll(CompletedLevelText, std::to_string(PlayerPrefs::GetInt("LevelCompleted")));
 }
 
 void MainMenue::Browse(int step)

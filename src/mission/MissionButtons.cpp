@@ -23,11 +23,6 @@ void SetPanel(const Ref<GameObject>& panel, bool on)
     if (panel) panel->SetActive(on);
 }
 
-void RequestAd(void (AdsManager::*request)())
-{
-    if (AdsManager* ads = AdsManager::Instance()) (ads->*request)();
-}
-
 void Pause(PlayMode& mission)
 {
     mission.CoinsTextFunc();
@@ -39,8 +34,8 @@ void Pause(PlayMode& mission)
     if (mission.MusicAudiosource) mission.MusicAudiosource->volume = 0.0f;
     // Characters, timers, delayed calls and the briefing wait behind the pause menu.
     Time::timeScale = 0.0f;
-    RequestAd(&AdsManager::ShowVideoOrInterstitialAd);
-    RequestAd(&AdsManager::ShowBannerAtBottom);
+    AdsManager::Request(&AdsManager::ShowVideoOrInterstitialAd);
+    AdsManager::Request(&AdsManager::ShowBannerAtBottom);
 }
 
 void Resume(PlayMode& mission)
@@ -50,7 +45,7 @@ void Resume(PlayMode& mission)
     if (mission.MusicAudiosource) mission.MusicAudiosource->volume = PlayerPrefs::GetFloat("Music");
     SetPanel(mission.PausePanel, false);
     Time::timeScale = 1.0f;
-    RequestAd(&AdsManager::HideBanner);
+    AdsManager::Request(&AdsManager::HideBanner);
 }
 
 void Load(PlayMode& mission, int scene)
@@ -88,7 +83,7 @@ void Settings(PlayMode& mission)
     mission.TimeTextFunc();
     SetPanel(mission.SettingsPanel, true);
     Time::timeScale = 0.0f;
-    RequestAd(&AdsManager::ShowBannerAtBottom);
+    AdsManager::Request(&AdsManager::ShowBannerAtBottom);
 }
 
 void Back(PlayMode& mission)
@@ -102,7 +97,7 @@ void SaveSettings(PlayMode& mission)
 {
     // Nothing to save: the panel stored the sliders on every frame it was open.
     Back(mission);
-    RequestAd(&AdsManager::HideBanner);
+    AdsManager::Request(&AdsManager::HideBanner);
 }
 
 void ResetSettings(PlayMode& mission)

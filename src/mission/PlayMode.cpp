@@ -140,17 +140,6 @@ GameObject* ObjectAt(const std::vector<Ref<GameObject>>& list, int index)
     return entry ? entry->get() : nullptr;
 }
 
-void SetLabels(const std::vector<Ref<Text>>& labels, const std::string& text)
-{
-    for (const Ref<Text>& label : labels)
-        if (label) label->SetText(text);
-}
-
-void RequestAd(void (AdsManager::*request)())
-{
-    if (AdsManager* ads = AdsManager::Instance()) (ads->*request)();
-}
-
 }  // namespace
 
 void PlayMode::Start()
@@ -161,7 +150,7 @@ void PlayMode::Start()
     GameCurrentStatusFunc();
     if (PlayerTaskInfoText) PlayerTaskInfoText->SetText("");
     FillTaskTexts();
-    RequestAd(&AdsManager::HideBanner);
+    AdsManager::Request(&AdsManager::HideBanner);
 }
 
 void PlayMode::GameCurrentStatusFunc()
@@ -289,8 +278,8 @@ void PlayMode::LevelCompleteFunc()
     TimeTextFunc();
     HealthTextFunc();
     SetPanel(LevelCompletePanel, true);
-    RequestAd(&AdsManager::ShowVideoOrInterstitialAd);
-    RequestAd(&AdsManager::ShowBannerAtBottom);
+    AdsManager::Request(&AdsManager::ShowVideoOrInterstitialAd);
+    AdsManager::Request(&AdsManager::ShowBannerAtBottom);
 }
 
 void PlayMode::LevelFailedFunc()
@@ -304,29 +293,29 @@ void PlayMode::LevelFailedFunc()
     EnemyCounterTextFunc();
     HealthTextFunc();
     SetPanel(LevelFailedPanel, true);
-    RequestAd(&AdsManager::ShowInterstitialOrVideoAd);
-    RequestAd(&AdsManager::ShowBannerAtBottom);
+    AdsManager::Request(&AdsManager::ShowInterstitialOrVideoAd);
+    AdsManager::Request(&AdsManager::ShowBannerAtBottom);
 }
 
 void PlayMode::CoinsTextFunc()
 {
-    SetLabels(PlayerCoinsText, std::to_string(PlayerCoin));
+    Text::SetAll(PlayerCoinsText, std::to_string(PlayerCoin));
     PlayerPrefs::SetInt("PlayerCoin", PlayerCoin);
 }
 
-void PlayMode::CurrentLevelTextFunc() { SetLabels(CurrentLevelText, std::to_string(MainMenue::LevelNo)); }
+void PlayMode::CurrentLevelTextFunc() { Text::SetAll(CurrentLevelText, std::to_string(MainMenue::LevelNo)); }
 
 void PlayMode::TimeTextFunc()
 {
     if (TimeText.empty() || !TimeText[0]) return;
-    SetLabels(TimeText, TimeText[0]->text);
+    Text::SetAll(TimeText, TimeText[0]->text);
 }
 
 void PlayMode::EnemyCounterTextFunc()
 {
     const int* target = At(TotalLevelEnemies, MainMenue::LevelNo);
     if (!target) return;
-    SetLabels(EnemyCounterText, std::to_string(EnemyCounter) + " / " + std::to_string(*target));
+    Text::SetAll(EnemyCounterText, std::to_string(EnemyCounter) + " / " + std::to_string(*target));
 }
 
 void PlayMode::HealthTextFunc()
@@ -335,17 +324,17 @@ void PlayMode::HealthTextFunc()
     auto* player = character ? character->GetComponent<FPSPlayer>() : nullptr;
     if (!player) return;
     // Halves go to the even neighbour, as every whole-number read-out of the game does.
-    SetLabels(HealthText, std::to_string(Mathf::RoundToInt(player->hitPoints)) + " %");
+    Text::SetAll(HealthText, std::to_string(Mathf::RoundToInt(player->hitPoints)) + " %");
 }
 
 void PlayMode::TargetShotCounterTextFunc()
 {
-    SetLabels(TargetShotCounterText, std::to_string(TargetShotCounter));
+    Text::SetAll(TargetShotCounterText, std::to_string(TargetShotCounter));
 }
 
 void PlayMode::PointsOnTargetShotTextFunc()
 {
-    SetLabels(PointsOnTargetShotText, std::to_string(PointsOnTargetShotCounter));
+    Text::SetAll(PointsOnTargetShotText, std::to_string(PointsOnTargetShotCounter));
 }
 
 void PlayMode::TaskCompletedPanelFunc()

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../ads/FakeAdServices.h"
+#include "SceneButtons.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
 #include "platform/core/TypeInfo.h"
@@ -78,21 +79,9 @@ TEST_F(GameplaySceneTest, EveryButtonCallsAnOperationItsTargetHasWithAnIdTheMiss
     const std::set<std::string> ids = {"Pause", "Resume", "Restart", "RestartMissionComplete", "Next", "Home",
         "Settings", "SaveSettings", "ResetSettings", "Back", "Continue", "WeaponChange"};
     std::set<std::string> used;
-    for (const auto& object : World::Get().Objects()) {
-        if (object->transform()->parent()) continue;
-        for (Button* button : object->GetComponentsInChildren<Button>(true)) {
-            const std::string where = button->gameObject()->name + " calling " + button->method;
-            ASSERT_TRUE(button->target) << where;
-            bool found = false;
-            for (const auto& component : button->target->Components())
-                found = found || component->Type().FindMethod(button->method);
-            EXPECT_TRUE(found) << where;
-            if (button->argumentKind == ButtonArgument::String) {
-                EXPECT_TRUE(ids.count(button->stringArgument))
-                    << where << " \"" << button->stringArgument << "\"";
-                used.insert(button->stringArgument);
-            }
-        }
+    for (Button* button : AllSceneButtons()) {
+        ExpectButtonReachesKnownMethod(*button, ids);
+        if (button->argumentKind == ButtonArgument::String) used.insert(button->stringArgument);
     }
     EXPECT_EQ(used, ids) << "every panel operation has a button";
 }

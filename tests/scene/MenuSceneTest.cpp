@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "../ads/FakeAdServices.h"
+#include "SceneButtons.h"
 #include "menu/MainMenue.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/Vector4.h"
@@ -92,21 +93,9 @@ TEST_F(MenuSceneTest, EveryButtonCallsAnOperationItsTargetHasWithAnIdTheMenuKnow
         "Characters", "FreeCoins", "SettingsBack", "PlayerSelectionPanelBack", "LevelManagerPanelBack",
         "AmmoPanelBack", "25arrows", "50arrows", "100arrows", "150arrows", "250arrows"};
     size_t buttons = 0;
-    for (const auto& object : World::Get().Objects()) {
-        if (object->transform()->parent()) continue;
-        for (Button* button : object->GetComponentsInChildren<Button>(true)) {
-            const std::string where = button->gameObject()->name + " calling " + button->method;
-            ASSERT_TRUE(button->target) << where;
-            bool found = false;
-            for (const auto& component : button->target->Components())
-                found = found || component->Type().FindMethod(button->method);
-            EXPECT_TRUE(found) << where;
-            if (button->argumentKind == ButtonArgument::String) {
-                EXPECT_TRUE(ids.count(button->stringArgument))
-                    << where << " \"" << button->stringArgument << "\"";
-            }
-            ++buttons;
-        }
+    for (Button* button : AllSceneButtons()) {
+        ExpectButtonReachesKnownMethod(*button, ids);
+        ++buttons;
     }
     EXPECT_GE(buttons, 60u);  // twenty levels and their locks alone are forty
 }

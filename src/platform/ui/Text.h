@@ -1,6 +1,8 @@
 // A text label: coin counts, timers, health read-outs and button captions.
 #pragma once
+#include "platform/core/Ref.h"
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 
@@ -26,4 +28,10 @@ public:
     bool bold = false;
 
     void SetText(const std::string& value) { text = value; }
+    // Every label that shows the same value (the HUD's and each panel's copy) at once.
+    static void SetAll(const std::vector<Ref<Text>>& labels, const std::string& value)
+    {
+        for (const Ref<Text>& label : labels)
+            if (label) label->SetText(value);
+    }
 };
