@@ -3,8 +3,10 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/ScreenshotKey.h"
 #include "platform/core/World.h"
 #include "platform/input/SdlInput.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 
@@ -69,6 +71,10 @@ int WindowLoop::Run()
     Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     long frames = 0;
+    std::filesystem::path dataFolder
+        = options.dataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.dataDir);
+    ScreenshotKey screenshotKey(
+        dataFolder, [this](const std::filesystem::path& png) { return renderer.SaveScreenshot(png); });
     while (window.PollEvents()) {
         Clock::time_point now = Clock::now();
         // The real time since the last frame; the world cuts a long stall to its own maximum.
@@ -78,6 +84,7 @@ int WindowLoop::Run()
         if (holdCursor != SdlInput::relativeMouse()) SdlInput::SetRelativeMouse(holdCursor);
         renderer.RenderFrame(window.Width(), window.Height());
         window.SwapBuffers();
+        screenshotKey.Poll();
         ++frames;
         if (Application::QuitRequested()) break;
         if (LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count())) break;
