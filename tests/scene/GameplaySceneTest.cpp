@@ -9,10 +9,16 @@
 
 #include "../ads/FakeAdServices.h"
 #include "SceneButtons.h"
+#include "combat/ArrowObject.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
+#include "platform/kit/ArrowPool.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -84,6 +90,30 @@ TEST_F(GameplaySceneTest, EveryButtonCallsAnOperationItsTargetHasWithAnIdTheMiss
         if (button->argumentKind == ButtonArgument::String) used.insert(button->stringArgument);
     }
     EXPECT_EQ(used, ids) << "every panel operation has a button";
+}
+
+TEST_F(GameplaySceneTest, TheBowLoosesAnArrowFromItsQuiverThatFliesAndSticksWhereItLands)
+{
+    Input::InstallFrameHook();
+    Physics::Install();
+    Launch(9);
+    Step(120);  // the weapons settle in the hands
+    TouchControls::SetButton("Fire", true);
+    Step(60);
+    TouchControls::SetButton("Fire", false);
+    Step(2);
+    auto* quiver = Object::FindObjectOfType<ArrowPool>();
+    ASSERT_NE(quiver, nullptr);
+    std::vector<ArrowObject*> flying;
+    for (const Ref<GameObject>& arrow : quiver->arrows())
+        if (arrow && arrow->activeInHierarchy()
+            && arrow->GetComponent<Rigidbody>()->velocity.magnitude() > 30.0f)
+            flying.push_back(arrow->GetComponent<ArrowObject>());
+    ASSERT_EQ(flying.size(), 1u) << "one arrow in flight at the draw's speed";
+    Step(600);
+    EXPECT_TRUE(flying[0]->hit) << "it came down and stuck";
+    EXPECT_EQ(flying[0]->gameObject()->tag, "Usable") << "a spent arrow can be picked up again";
+    TouchControls::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/BodyLink.h"
 #include "platform/physics/BulletMath.h"
@@ -47,6 +49,9 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(const PhysicsQuery::Filter& filter, bool collectAll) : filter(filter), collectAll(collectAll)
     {
+        // Bullet's default ray test against boxes and other convex shapes misses large boxes struck
+        // at a shallow angle (an arrow coming down on a level's ground); the GJK cast does not.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, filter); }

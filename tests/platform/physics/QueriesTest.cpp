@@ -153,6 +153,19 @@ TEST_F(QueriesTest, ShapeCastsFindGroundBelowButNotWhatTheyStartIn)
     EXPECT_FALSE(Physics::SphereCast({5, 0.5f, 0}, 0.2f, Vector3::right(), hit, 3.0f));
 }
 
+TEST_F(QueriesTest, ShallowRaysFindAWideGroundFarFromItsCentre)
+{
+    // An arrow coming down a few degrees steep, tens of metres out over a level's ground.
+    Box("Ground", {0, -1, 0}, {400, 2, 400});
+    RaycastHit hit;
+    for (float z : {0.0f, 35.0f, 120.0f, -180.0f}) {
+        SCOPED_TRACE(z);
+        ASSERT_TRUE(Physics::Raycast({3, 0.05f, z}, Vector3(0, -0.09f, 1).normalized(), hit, 1.6f));
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+        EXPECT_NEAR(hit.point.z, z + 0.05f / 0.09f, 2e-2f);
+    }
+}
+
 TEST_F(QueriesTest, RaysLandOnTerrainAndMeshSurfaces)
 {
     // A slope rising 10 m over 100 m along +X, placed with its corner at (-50, 0, -50).
