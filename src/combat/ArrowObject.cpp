@@ -160,7 +160,8 @@ void ArrowObject::HitTarget()
     if (target.layer == CharacterLayer) {
         StrikeCharacter(target);
     } else if (target.layer == BreakableLayer) {
-        // The kit's breakables are not in this game's scenes; the hit marker still answers.
+        // Breakables (a gate's lock) answer by name: the arrow need not know what it broke.
+        target.SendMessageUpwards("ApplyBreakableDamage", damage + damageAddAmt);
         UpdateHitMarker();
     } else if (target.layer == 0) {
         if (target.CompareTag("DeerHead"))

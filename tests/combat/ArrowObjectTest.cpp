@@ -1,10 +1,11 @@
 // The player's arrows: a loosed arrow striking a soldier with the draw's extra damage, one strike
-// per arrow, the target practice's scoring, completion and failure, the blade reaching only
-// running soldiers, and the bow's draw and the picking up of spent arrows.
+// per arrow, arrows breaking a gate's lock, the target practice's scoring, completion and failure,
+// the blade reaching only running soldiers, and the bow's draw and the picking up of spent arrows.
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
 #include "combat/ArrowObject.h"
+#include "mission/GateLock.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
@@ -77,6 +78,45 @@ TEST_F(ArrowObjectTest, ALoosedArrowStrikesTheSoldierWithTheDrawsDamageOnceAndRi
 
     flying->HitTarget();  // a second contact
     EXPECT_FLOAT_EQ(soldier->hitPoints, 30.0f);
+}
+
+TEST_F(ArrowObjectTest, ThreeArrowsInTheGateLockOpenTheGateAndOneInTheGateCountsNothing)
+{
+    GameObject* portcullis = GameObject::Create("Portcullis");
+    portcullis->transform()->SetPosition({0, 0, 8});
+    portcullis->AddComponent<BoxCollider>()->size = {8, 6, 0.2f};
+    GameObject* lockPlate = GameObject::Create("Gate Lock", portcullis);
+    lockPlate->transform()->SetLocalPosition({0, 0, -0.4f});
+    lockPlate->layer = 1;
+    lockPlate->AddComponent<BoxCollider>()->size = {2, 2, 0.4f};
+    auto* lock = lockPlate->AddComponent<GateLock>();
+    lock->Gate = portcullis;
+    lock->OpenOffset = {0, 5, 0};
+    lock->OpenSeconds = 1.0f;
+    arrowTemplate->GetComponent<BoxCollider>()->size = {0.05f, 0.05f, 0.8f};
+    GameObject* bow = GameObject::Create("Bow Quiver");
+    auto* pool = bow->AddComponent<ArrowPool>();
+    pool->arrowTemplate = arrowTemplate;
+    pool->poolSize = 4;
+    Step();
+
+    bow->transform()->SetPosition({3, 0, 0});
+    GameObject* wide = pool->Launch();
+    ASSERT_NE(wide, nullptr);
+    RunFor(0.5f);
+    ASSERT_TRUE(wide->GetComponent<ArrowObject>()->hit);
+    EXPECT_EQ(mission->MainGateBreakerCounter, 3) << "the portcullis is no breakable";
+    // Side by side, so that no arrow meets one already stuck.
+    for (float x : {-0.5f, 0.0f, 0.5f}) {
+        bow->transform()->SetPosition({x, 0, 0});
+        ASSERT_NE(pool->Launch(), nullptr);
+        RunFor(0.5f);
+    }
+    EXPECT_EQ(mission->MainGateBreakerCounter, 0);
+    EXPECT_TRUE(lock->opening());
+    RunFor(1.0f);
+    EXPECT_NEAR(portcullis->transform()->position().y, 5.0f, 1e-4f);
+    EXPECT_FALSE(portcullis->GetComponent<BoxCollider>()->enabled());
 }
 
 TEST_F(ArrowObjectTest, TenScoringHitsCompleteOneSecondAfterTheTenthAndTheSecondPhaseStartsOnce)

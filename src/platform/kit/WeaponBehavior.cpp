@@ -50,6 +50,9 @@ const TypeRegistration<WeaponBehavior> registration("WeaponBehavior", [](TypeBui
     DescribeFiring(t);
     DescribeBlock(t);
 });
+
+// Struck objects on this layer are told "ApplyBreakableDamage" with the blow's damage.
+constexpr int BreakableLayer = 1;
 }  // namespace
 
 void WeaponBehavior::Start()
@@ -149,6 +152,10 @@ void WeaponBehavior::HitObject(const RaycastHit& hit, Vector3 directionArg, bool
         body->AddForceAtPosition(directionArg.normalized() * force, hit.point, ForceMode::Impulse);
     GameObject* struck = hit.collider->gameObject();
     if (struck->layer == CharacterLayer && characterHit) characterHit(*this, hit, directionArg);
+    // Breakables (a gate's lock) answer by name, as the kit knows nothing of what they are. A
+    // second ray of the same blow must not strike them twice.
+    if (struck->layer == BreakableLayer && !isSecondCast)
+        struck->SendMessageUpwards("ApplyBreakableDamage", damageAmt);
 }
 
 void WeaponBehavior::PlayAtSoundVolume(const std::string& clip)

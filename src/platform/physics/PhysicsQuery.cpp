@@ -47,11 +47,10 @@ btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, 
 
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const PhysicsQuery::Filter& filter, bool collectAll) : filter(filter), collectAll(collectAll)
+    RayCollector(const PhysicsQuery::Filter& filter, bool collectAll, bool gjk)
+        : filter(filter), collectAll(collectAll)
     {
-        // Bullet's default ray test against boxes and other convex shapes misses large boxes struck
-        // at a shallow angle (an arrow coming down on a level's ground); the GJK cast does not.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        if (gjk) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, filter); }
@@ -169,8 +168,16 @@ bool PhysicsQuery::Ray(btVector3 origin, btVector3 direction, float maxDistance,
     float length = Reach(origin, maxDistance);
     if (!(length > 0.0f)) return false;
     btVector3 end = origin + direction * length;
-    RayCollector collector(filter, all != nullptr);
+    RayCollector collector(filter, all != nullptr, false);
     world.rayTest(origin, end, collector);
+    if (collector.found.empty()) {
+        // Bullet's default ray test misses a wide box struck at a shallow angle (an arrow coming
+        // down on a level's ground); the GJK cast finds it. The default stays first because its
+        // points and normals at box edges are what walking up steps relies on.
+        RayCollector again(filter, all != nullptr, true);
+        world.rayTest(origin, end, again);
+        collector.found = std::move(again.found);
+    }
     if (collector.found.empty()) return false;
     auto& found = collector.found;
     // A mesh may report several of its triangles: keep each collider's nearest.
