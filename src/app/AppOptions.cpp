@@ -51,6 +51,10 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
         });
     app.add_option("--level", options.level, "Start the gameplay scene at level N (locks are not checked)")
         ->check(CLI::Range(AppOptions::FirstLevel, AppOptions::LastLevel));
+    // The bot plays missions, each from its level's goal list; the menu has none.
+    app.add_flag("--autoplay", options.autoplay,
+           "A bot plays the mission of --level through the player's controls (needs --level)")
+        ->needs(app.get_option("--level"));
     std::string size;
     app.add_option("--size", size, "Window size WxH in screen units (640x360 to 7680x4320; default 1280x720)")
         ->check(CheckSize);

@@ -12,6 +12,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;       // empty: the user's data folder
     std::optional<int> level;  // start the gameplay scene at this level
+    bool autoplay = false;     // the bot plays that level through the player's controls
     bool checkData = false;
     bool version = false;
     // The window: its size in screen units (--size WxH), full screen, and a PNG of the frame

@@ -7,6 +7,8 @@
 
 #include "ads/AdNetworkScript.h"
 #include "app/WindowLoop.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/GoalListCheck.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
 #include "platform/adservices/AdServices.h"
@@ -52,6 +54,8 @@ Game::Game(AppOptions options, std::filesystem::path assets)
 {
 }
 
+Game::~Game() = default;
+
 int Game::Run()
 {
     if (options.version) {
@@ -70,7 +74,10 @@ int Game::Run()
         if (!windowed->Open()) return 1;
     }
     if (!StartUp()) return 1;
+    if (options.autoplay) bot = AutoplayBot::Install(World::Get());
     int code = 0;
+    const long firstFrame = Time::frameCount;
+    const auto start = std::chrono::steady_clock::now();
     try {
         if (windowed)
             code = windowed->Run();
@@ -81,7 +88,13 @@ int Game::Run()
         ShutDown();
         return 1;
     }
-    RunSummary summary = Summarise();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (bot && !bot->error().empty()) {
+        std::cerr << "hartwood: autoplay: " << bot->error() << "\n";
+        ShutDown();
+        return 1;
+    }
+    RunSummary summary = Summarise(Time::frameCount - firstFrame, wall);
     ShutDown();
     std::cout << summary.ToJson() << std::endl;
     return code;
@@ -102,6 +115,11 @@ int Game::CheckData()
         if (!TouchLayout::Load(assets / "input" / "touch_layout.json")) {
             std::cerr << "hartwood: the on-screen controls in " << (assets / "input").string()
                       << " cannot be read\n";
+            return 1;
+        }
+        std::vector<std::string> brokenGoals = CheckGoalLists(assets);
+        if (!brokenGoals.empty()) {
+            for (const std::string& problem : brokenGoals) std::cerr << "hartwood: " << problem << "\n";
             return 1;
         }
     } catch (const DataError& error) {
@@ -201,9 +219,12 @@ void Game::RunHeadless()
     }
 }
 
-RunSummary Game::Summarise() const
+RunSummary Game::Summarise(long frames, double wall) const
 {
     RunSummary summary;
+    summary.frames = frames;
+    summary.wall = wall;
+    if (bot) summary.goal = bot->CurrentGoal();
     summary.scene = World::Get().ActiveScene();
     summary.level = options.level.value_or(0);
     summary.time = Time::time;

@@ -2,13 +2,17 @@
 // orderly end that flushes the save and reports the result.
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "app/RunSummary.h"
 
+class AutoplayBot;
+
 class Game {
 public:
     Game(AppOptions options, std::filesystem::path assets);
+    ~Game();
 
     // Returns the process exit code.
     int Run();
@@ -22,9 +26,10 @@ private:
     bool StartUp();
     void RunHeadless();
     bool ShouldStop(long frames) const;
-    RunSummary Summarise() const;
+    RunSummary Summarise(long frames, double wall) const;
     void ShutDown();
 
     AppOptions options;
     std::filesystem::path assets;
+    std::shared_ptr<AutoplayBot> bot;  // with --autoplay
 };

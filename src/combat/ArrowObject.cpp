@@ -109,12 +109,15 @@ void ArrowObject::Fly()
 {
     if (visibleDelay > 0.0f && Time::time - startTime >= visibleDelay) ShowRenderers(*gameObject(), true);
     const float reach = hitCheckDist + hitCheckDist * 3.0f * velFactor;
-    RaycastHit found;
-    if (Physics::Raycast(transform()->position(), transform()->forward(), found, reach, rayMask,
-            QueryTriggerInteraction::Ignore)) {
+    // Nearest first, past what the arrow ignores (another arrow stuck in a target, the player), so
+    // a second arrow at the same spot still strikes what the first one is stuck in.
+    for (const RaycastHit& found : Physics::RaycastAll(transform()->position(), transform()->forward(), reach,
+             rayMask, QueryTriggerInteraction::Ignore)) {
+        if (Ignores(*found.collider)) continue;
         arrowRayHit = found;
         HitTarget();
         if (hit) return;
+        break;
     }
     if (falling || !myRigidbody) return;
     const Vector3 velocity = myRigidbody->velocity;

@@ -57,8 +57,11 @@ TEST(RunSummary, IsOneJsonObjectWithTheFieldsInOrder)
     summary.level = 5;
     summary.time = 3.0;
     summary.playerCoin = 123;
+    summary.frames = 180;
+    summary.wall = 0.09;
     EXPECT_EQ(summary.ToJson(),
-        R"({"scene":1,"level":5,"outcome":"running","time":3.0,"PlayerCoin":123,"EnemyCounter":0})");
+        R"({"scene":1,"level":5,"outcome":"running","time":3.0,"PlayerCoin":123,"EnemyCounter":0,)"
+        R"("frames":180,"wall":0.09,"frameMs":0.5})");
 }
 
 }  // namespace

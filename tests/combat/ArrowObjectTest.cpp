@@ -315,4 +315,20 @@ TEST_F(BowTest, UsingASpentArrowReturnsItAsOneArrowNeverPastTheQuiversSize)
     EXPECT_EQ(bow->ammo, 3);
 }
 
+TEST_F(BowTest, ASecondArrowAtTheSameSpotStrikesTheWallNotTheArrowStuckThere)
+{
+    wall->SetActive(true);
+    ArrowObject* first = Loose(1.0f);
+    ASSERT_NE(first, nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(first->hit);
+    // The stuck arrow dropped solid in the line of fire, where the next one meets it first.
+    first->GetComponent<BoxCollider>()->isTrigger = false;
+    ArrowObject* second = Loose(1.0f);
+    ASSERT_NE(second, nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(second->hit);
+    EXPECT_EQ(second->hitCol.get(), wall->GetComponent<BoxCollider>());
+}
+
 }  // namespace

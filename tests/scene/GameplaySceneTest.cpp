@@ -18,12 +18,15 @@
 #include "platform/input/TouchControls.h"
 #include "platform/kit/ArrowPool.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
+
+constexpr int PlayerLayer = 11;
 
 class GameplaySceneTest : public FakeAdsFixture {
 protected:
@@ -56,16 +59,20 @@ protected:
 
 TEST_F(GameplaySceneTest, EachLevelStartsThePlayerOnItsOwnGroundWithTheHudShowingTheLevel)
 {
+    Physics::Install();
     for (int level : {1, 2, 3, 7, 10, 13, 20}) {
         SCOPED_TRACE("level " + std::to_string(level));
         Launch(level);
         Step(300);
         GameObject* player = GameObject::FindWithTag("Player");
         ASSERT_NE(player, nullptr);
-        // Standing: the body's centre stays about a metre over the ground at height 0.
-        const float height = player->transform()->position().y;
-        EXPECT_GT(height, 0.8f);
-        EXPECT_LT(height, 1.5f);
+        // Standing: the body's centre stays about a metre over whatever ground is below it.
+        RaycastHit ground;
+        ASSERT_TRUE(Physics::Raycast(player->transform()->position(), Vector3::down(), ground, 50.0f,
+            ~(1 << PlayerLayer), QueryTriggerInteraction::Ignore))
+            << "ground under the start";
+        EXPECT_GT(ground.distance, 0.8f);
+        EXPECT_LT(ground.distance, 1.5f);
         for (size_t i = 1; i < mission->LevelEnvironments.size(); ++i)
             EXPECT_EQ(mission->LevelEnvironments[i]->activeSelf(), static_cast<int>(i) == level)
                 << "level root " << i;

@@ -1,0 +1,43 @@
+#include "app/autoplay/TargetTracker.h"
+
+#include "platform/core/GameObject.h"
+
+void TargetTracker::Observe(const GameObject& target, Vector3 point, float now)
+{
+    if (target.GetInstanceID() != watched) {
+        watched = target.GetInstanceID();
+        count = 0;
+    }
+    // A frame that did not move the clock (a pause) adds nothing to go by.
+    if (count > 0 && now <= samples[Latest()].time) {
+        samples[Latest()].point = point;
+        return;
+    }
+    samples[next] = {point, now};
+    next = (next + 1) % samples.size();
+    if (count < static_cast<int>(samples.size())) ++count;
+}
+
+Vector3 TargetTracker::velocity() const
+{
+    if (count < 2) return Vector3::zero();
+    const Sample& now = Back(0);
+    const Sample& before = Back(1);
+    const float seconds = now.time - before.time;
+    if (seconds <= 0.0f) return Vector3::zero();
+    // The step between the last two frames gives the speed half a frame ago; the change of
+    // speed brings it up to now.
+    return (now.point - before.point) / seconds + acceleration() * (0.5f * seconds);
+}
+
+Vector3 TargetTracker::acceleration() const
+{
+    if (count < 3) return Vector3::zero();
+    const Sample& a = Back(2);
+    const Sample& b = Back(1);
+    const Sample& c = Back(0);
+    const float first = b.time - a.time, second = c.time - b.time;
+    if (first <= 0.0f || second <= 0.0f) return Vector3::zero();
+    const Vector3 change = (c.point - b.point) / second - (b.point - a.point) / first;
+    return change / (0.5f * (first + second));
+}
