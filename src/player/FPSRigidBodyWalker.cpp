@@ -234,7 +234,8 @@ void FPSRigidBodyWalker::Rise(float seconds)
 
 void FPSRigidBodyWalker::Settle(float seconds, float fallSpeed, bool wasGrounded)
 {
-    motor->Unsink();
+    // Lifted out of the ground it sank into: whatever fall there was ends here.
+    if (motor->Unsink()) moveVelocity.y = Mathf::Max(moveVelocity.y, 0.0f);
     // Only a jump lifts the feet off: the climb of a slope also moves up, but stays on it.
     const bool rising = jumping && moveVelocity.y > 0.0f;
     // Walking down a slope or off a low step keeps the feet on the ground.

@@ -15,7 +15,7 @@ ParsedOptions Parse(std::vector<const char*> arguments)
 TEST(AppOptions, ReadsEveryOption)
 {
     ParsedOptions parsed = Parse({"--headless", "--frames", "60", "--seconds", "2.5", "--seed", "7",
-        "--data-dir", "/tmp/hw", "--level", "20"});
+        "--data-dir", "/tmp/hw", "--level", "20", "--autoplay"});
     ASSERT_TRUE(parsed.options);
     const AppOptions& options = *parsed.options;
     EXPECT_TRUE(options.headless);
@@ -24,6 +24,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.dataDir, "/tmp/hw");
     EXPECT_EQ(options.level, 20);
+    EXPECT_TRUE(options.autoplay);
 }
 
 TEST(AppOptions, RefusesBadValuesNamingTheOption)
@@ -41,6 +42,8 @@ TEST(AppOptions, RefusesBadValuesNamingTheOption)
         {{"--seed", "x"}, "--seed"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--no-such-option"}, "--no-such-option"},
+        // The bot plays a mission; without one there is nothing for it to play.
+        {{"--headless", "--autoplay"}, "--level"},
     };
     for (const Case& c : cases) {
         ParsedOptions parsed = Parse(c.arguments);
@@ -58,10 +61,13 @@ TEST(RunSummary, IsOneJsonObjectWithTheFieldsInOrder)
     summary.time = 3.0;
     summary.playerCoin = 123;
     summary.frames = 180;
-    summary.wall = 0.09;
+    summary.wall = 0.45;
     EXPECT_EQ(summary.ToJson(),
         R"({"scene":1,"level":5,"outcome":"running","time":3.0,"PlayerCoin":123,"EnemyCounter":0,)"
-        R"("frames":180,"wall":0.09,"frameMs":0.5})");
+        R"("frames":180,"wall":0.45,"frameMs":2.5})");
+    // With the bot playing, the goal it was on closes the line.
+    summary.goal = "walk Bot Path 2";
+    EXPECT_NE(summary.ToJson().find(R"("frameMs":2.5,"goal":"walk Bot Path 2"})"), std::string::npos);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ TEST(MissionRun, SummaryReportsTheMissionItRan)
 
 TEST(MissionRun, EndsOnTheFrameItsOutcomeIsDecided)
 {
-    // Nothing plays the mission, so its clock (a few minutes, set by the level) runs out, and
-    // the run stops there rather than at its own limit.
-    ProcessResult run = RunProcess({HARTWOOD_EXE, "--headless", "--level", "2", "--seconds", "900",
+    // Nothing plays the supply run of level 4, so its clock (four minutes) runs out, and the run
+    // stops there rather than at its own limit.
+    ProcessResult run = RunProcess({HARTWOOD_EXE, "--headless", "--level", "4", "--seconds", "900",
         "--data-dir", FreshDataDir("timeout")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     nlohmann::json summary = nlohmann::json::parse(run.LastLine());

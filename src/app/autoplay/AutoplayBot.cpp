@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/system/Application.h"
+#include "player/FPSPlayer.h"
 
 namespace {
 
@@ -61,11 +62,30 @@ void AutoplayBot::Frame()
         Debug::Log("Autoplay: the mission is decided at " + Seconds(Time::time) + "; hands off");
         return;
     }
+    ReportHurt();
     bot.hands.BeginFrame();
     bot.combat.Observe(bot.view);
     // A paused world takes no input; the hands rest until it runs again.
     if (Time::deltaTime > 0.0f) Play();
+    bot.combat.KeepDraw(bot.view, bot.hands);
     bot.hands.Apply(bot.view.look(), Time::deltaTime);
+}
+
+void AutoplayBot::ReportHurt()
+{
+    // Where the player was hurt, and by whom it may have been, for whoever reads why a run failed.
+    const float health = bot.view.player()->hitPoints;
+    if (health < lastHealth) {
+        const GameObject* near = BotCombat::NearestOpponent(bot.view.Position(), 100.0f);
+        const std::string nearest = near ? "; nearest opponent '" + near->name + "', "
+                + std::to_string(
+                    static_cast<int>(Vector3::Distance(near->transform()->position(), bot.view.Position())))
+                + " m"
+                                         : "";
+        Debug::Log("Autoplay: hurt to " + std::to_string(static_cast<int>(health)) + " hit points at "
+            + Seconds(Time::time) + nearest);
+    }
+    lastHealth = health;
 }
 
 bool AutoplayBot::ReadGoals()

@@ -36,10 +36,12 @@ private:
     bool ReadGoals();
     void Play();
     void Defend(GameObject& threat);
+    void ReportHurt();
 
     BotContext bot;
     FoeWatch foes;
     int missionId = 0;
+    float lastHealth = 0.0f;
     bool started = false;
     bool stopped = false;
     std::vector<Goal> list;

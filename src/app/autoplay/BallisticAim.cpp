@@ -12,7 +12,7 @@ constexpr float HighestElevation = 60.0f;
 constexpr float ScanStep = 2.5f;
 constexpr int Refinements = 30;
 // A moving target's acceleration is trusted only this far ahead; beyond it, only its speed.
-constexpr float AccelerationHorizon = 0.6f;
+constexpr float AccelerationHorizon = 0.45f;
 
 struct Crossing {
     bool reached = false;

@@ -7,6 +7,7 @@
 #include "app/autoplay/BotLegs.h"
 #include "app/autoplay/BotView.h"
 #include "app/autoplay/WorldQueries.h"
+#include "characters/DeerController.h"
 #include "combat/ArrowObject.h"
 #include "combat/CharacterDamage.h"
 #include "platform/core/Debug.h"
@@ -70,9 +71,35 @@ void BotCombat::ResetCount(const GameObject& target)
 
 void BotCombat::Observe(const BotView& view)
 {
+    loosing = false;
+    ReportStrikes(view);
     lookBefore = lastLook;
     lastLook = view.LookDirection();
     if (lookBefore.sqrMagnitude() < 0.5f) lookBefore = lastLook;
+}
+
+void BotCombat::KeepDraw(const BotView& view, BotHands& hands) const
+{
+    // Letting go of a drawn string looses an arrow wherever the bow points: only an aimed shot
+    // lets go. A bow kept drawn costs nothing, and a switch to the sword lets it down.
+    const WeaponBehavior* bow = view.Ready(BotView::BowSlot);
+    if (bow && bow->draw > 0.0f && !loosing) hands.HoldFire();
+}
+
+void BotCombat::ReportStrikes(const BotView& view)
+{
+    // What each arrow struck, for whoever reads the log to see why a mission was not won.
+    const ArrowPool* quiver = view.Quiver();
+    if (!quiver) return;
+    for (const Ref<GameObject>& arrow : quiver->arrows()) {
+        const ArrowObject* flown = arrow ? arrow->GetComponent<ArrowObject>() : nullptr;
+        if (!flown || !flown->hit || !flown->hitCol) continue;
+        if (!arrowsReported.insert({arrow->GetInstanceID(), flown->hitTime}).second) continue;
+        Transform* struck = flown->hitCol->transform();
+        const std::string owner
+            = struck->root() != struck ? " of '" + struck->root()->gameObject()->name + "'" : "";
+        Debug::Log("Autoplay: the arrow struck '" + struck->gameObject()->name + "'" + owner);
+    }
 }
 
 void BotCombat::Fight(
@@ -108,53 +135,85 @@ bool BotCombat::WantsSword(const BotView& view, const GameObject& target, Weapon
 void BotCombat::Shoot(
     const BotView& view, BotHands& hands, BotLegs& legs, GameObject& target, Footing footing)
 {
-    const Vector3 point = AimPoint(target);
-    // The world as the bot sees it is the one the last frame left, at the last frame's time.
-    tracker.Observe(target, point, Time::time - Time::deltaTime);
+    // The world as the bot sees it is the one the last frame left, at the last frame's time. The
+    // target's motion is read off its root, which every part moves with.
+    tracker.Observe(target, target.transform()->position(), Time::time - Time::deltaTime);
     const WeaponBehavior* bow = view.Ready(BotView::BowSlot);
     if (!bow) {
         TakeWeapon(view, hands, BotView::BowSlot);
-        hands.LookAlong(point - view.EyePosition());
+        hands.LookAlong(AimPoint(target) - view.EyePosition());
         ambushing = false;
         return;
     }
     const ArrowFlight flight = view.Flight();
     const Vector3 origin = view.LaunchPoint();
-    const float distance = Vector3::Distance(origin, point);
-    const AimSolution now
-        = AimAtMoving(flight, origin, point, tracker.velocity(), tracker.acceleration(), Time::deltaTime);
+    // The best part with a clear flight to it; failing that, the best part.
+    const std::vector<AimSpot> spots = AimSpots(target);
+    AimSpot spot {AimPoint(target), AimRadius(target)};
+    AimSolution now;
+    bool clear = false;
+    for (const AimSpot& candidate : spots) {
+        AimSolution aim = AimAtMoving(
+            flight, origin, candidate.point, tracker.velocity(), tracker.acceleration(), Time::deltaTime);
+        if (!aim.reachable || !FlightClear(flight, origin, aim, target)) continue;
+        spot = candidate;
+        now = aim;
+        clear = true;
+        break;
+    }
+    if (!clear)
+        now = AimAtMoving(
+            flight, origin, spot.point, tracker.velocity(), tracker.acceleration(), Time::deltaTime);
+    const float distance = Vector3::Distance(origin, spot.point);
+    // A deer bolts from a hunter who comes near: it is stalked from beyond that distance, and shot
+    // while it grazes or walks, not while it flees along its zigzag path.
+    const DeerController* deer = target.GetComponent<DeerController>();
+    const float standOff = deer ? deer->MoveFromPlayerDistance + 3.0f : 0.0f;
+    const bool fleeing = deer && distance > 8.0f
+        && tracker.velocity().magnitude() > Mathf::Max(1.5f * deer->WalkSteps, 1.0f);
     if (!now.reachable || distance > LongestShot) {
         // Out of range: walk nearer with the string drawn.
         if (footing == Footing::HoldGround)
-            hands.LookAlong(point - origin);
+            hands.LookAlong(spot.point - origin);
         else
-            legs.WalkTo(view, hands, target.transform()->position(), 0.0f);
+            legs.WalkTo(view, hands, target.transform()->position(), standOff);
         hands.HoldFire();
         ambushing = false;
         return;
     }
-    if (!FlightClear(flight, origin, now, target)) {
+    if (!clear) {
         // Something stands between: go round it, nearer, still aiming.
-        if (footing == Footing::Close) legs.WalkTo(view, hands, target.transform()->position(), 1.0f, false);
+        if (footing == Footing::Close)
+            legs.WalkTo(
+                view, hands, target.transform()->position(), Mathf::Max(1.0f, standOff * 0.5f), false);
         hands.LookAlong(now.direction);
         hands.HoldFire();
         ambushing = false;
         return;
     }
-    legs.Forget();
+    // A target that keeps changing its way (a deer zigzagging off) is only worth a shot when the
+    // arrow is there before it can stray far: the foreseen straying grows with the flight.
+    const float flightShare = now.flightTime / TargetTracker::Foresight;
+    const bool foreseeable = tracker.Straying() * flightShare * flightShare <= Mathf::Max(0.2f, spot.radius);
+    if (!foreseeable && footing == Footing::Close && distance > Mathf::Max(CloseShot, standOff))
+        legs.WalkTo(view, hands, target.transform()->position(), Mathf::Max(CloseShot, standOff), false);
+    else
+        legs.Forget();
     const SmoothMouseLook* look = view.look();
-    if (bow->draw >= 0.999f && tracker.Settled() && Loose(now, distance, AimRadius(target))) {
+    if (bow->draw >= 0.999f && tracker.Settled() && foreseeable && !fleeing
+        && Loose(now, distance, spot.radius)) {
         // Letting go of fire looses the arrow. The hand stays where it is this frame, so the
         // arrow leaves along the view just judged.
         if (look) hands.LookTo(look->yaw(), look->pitch());
         ambushing = false;
+        loosing = true;
         Debug::Log("Autoplay: arrow at '" + target.name + "', "
             + std::to_string(static_cast<int>(distance + 0.5f)) + " m");
         return;
     }
     if (tracker.velocity().magnitude() > 0.3f) {
         if (!ambushing || Time::time > ambushUntil) {
-            const AimSolution ahead = AimAtMoving(flight, origin, point, tracker.velocity(),
+            const AimSolution ahead = AimAtMoving(flight, origin, spot.point, tracker.velocity(),
                 tracker.acceleration(), Time::deltaTime + AmbushLead);
             ambushing = ahead.reachable;
             ambush = ahead.direction;
@@ -169,11 +228,10 @@ void BotCombat::Shoot(
 
 bool BotCombat::Loose(const AimSolution& now, float distance, float radius) const
 {
-    // The arrow leaves along the view as it will be at the end of this frame: the view as it was,
-    // carried on by its last frame's turn.
-    const bool still = AngleBetween(lastLook, lookBefore) * Mathf::Rad2Deg < StillDegrees;
-    const Vector3 expected = still ? lastLook : (lastLook * 2.0f - lookBefore).normalized();
-    const float miss = AngleBetween(expected, now.direction) * distance;
+    // Only from a still view: the arrow then leaves along the view as the last frame left it. A
+    // view still turning, or jolted by a blow, is not trusted to be where it is heading.
+    if (AngleBetween(lastLook, lookBefore) * Mathf::Rad2Deg >= StillDegrees) return false;
+    const float miss = AngleBetween(lastLook, now.direction) * distance;
     return miss <= Mathf::Max(0.04f, radius * 0.25f);
 }
 
@@ -190,7 +248,7 @@ bool BotCombat::FlightClear(
         if (way.sqrMagnitude() > 1e-8f
             && Physics::Raycast(
                 from, way.normalized(), hit, way.magnitude(), SightMask, QueryTriggerInteraction::Ignore))
-            return hit.collider && PartOf(*hit.collider, target);
+            return hit.collider && Strikes(*hit.collider, target);
         if (last) return true;
         from = to;
     }
@@ -198,19 +256,28 @@ bool BotCombat::FlightClear(
 
 void BotCombat::Swing(const BotView& view, BotHands& hands, BotLegs& legs, GameObject& target)
 {
-    const Vector3 eye = view.EyePosition();
-    const Vector3 point = AimPoint(target);
-    hands.LookAlong(point - eye);
     const WeaponBehavior* sword = view.Ready(BotView::SwordSlot);
     if (!sword) TakeWeapon(view, hands, BotView::SwordSlot);
     const WeaponBehavior* blade = view.WeaponIn(BotView::SwordSlot);
-    const float reach = blade ? blade->range : 2.2f;
-    RaycastHit hit;
-    const Vector3 toward = point - eye;
-    const bool near = toward.sqrMagnitude() > 1e-6f
-        && Physics::Raycast(
-            eye, toward.normalized(), hit, reach * 0.9f, SightMask, QueryTriggerInteraction::Ignore)
-        && hit.collider && PartOf(*hit.collider, target);
+    const float reach = (blade ? blade->range : 2.2f) * 0.9f;
+    const int mask = blade ? blade->strikeMask : SightMask;
+    const Vector3 eye = view.EyePosition();
+    // The first part the blade's line meets within reach (one may be hidden behind a shield or
+    // stuck with arrows); none in reach: closer.
+    Vector3 point = AimPoint(target);
+    bool near = false;
+    for (const AimSpot& spot : AimSpots(target)) {
+        const Vector3 toward = spot.point - eye;
+        RaycastHit hit;
+        if (toward.sqrMagnitude() > 1e-6f
+            && Physics::Raycast(eye, toward.normalized(), hit, reach, mask, QueryTriggerInteraction::Ignore)
+            && hit.collider && Strikes(*hit.collider, target)) {
+            point = spot.point;
+            near = true;
+            break;
+        }
+    }
+    hands.LookAlong(point - eye);
     if (!near) {
         legs.WalkTo(view, hands, target.transform()->position(), 0.3f, false);
         return;
@@ -226,7 +293,7 @@ bool BotCombat::SwordLineOn(const BotView& view, const GameObject& target) const
     RaycastHit hit;
     return Physics::Raycast(view.EyePosition(), view.LookDirection(), hit, blade->range, blade->strikeMask,
                QueryTriggerInteraction::Ignore)
-        && hit.collider && PartOf(*hit.collider, target);
+        && hit.collider && Strikes(*hit.collider, target);
 }
 
 void BotCombat::CountBlows(const BotView& view, const GameObject& target)
@@ -248,7 +315,7 @@ void BotCombat::CountBlows(const BotView& view, const GameObject& target)
     for (const Ref<GameObject>& arrow : quiver->arrows()) {
         const ArrowObject* flying = arrow ? arrow->GetComponent<ArrowObject>() : nullptr;
         if (!flying || !flying->hit || !flying->hitCol || flying->hitTime < countFrom) continue;
-        if (!PartOf(*flying->hitCol, target)) continue;
+        if (!Strikes(*flying->hitCol, target)) continue;
         if (arrowsSeen.insert({arrow->GetInstanceID(), flying->hitTime}).second) ++blows;
     }
 }

@@ -29,11 +29,14 @@ public:
     static constexpr float SwordBeyond = 3.5f;  // metres within which the sword is taken
     static constexpr float BowBeyond = 6.0f;    // metres beyond which the bow is taken again
     static constexpr float LongestShot = 70.0f;
+    static constexpr float CloseShot = 20.0f;   // nearer than this the bow waits, not the legs
     static constexpr float AmbushLead = 0.35f;  // seconds ahead of a moving target the bow waits
 
     // Called every frame, fighting or not: the view's turn from frame to frame tells where the
     // next arrow would go.
     void Observe(const BotView& view);
+    // Last in the frame: a drawn bow stays drawn unless this frame's aim let it go.
+    void KeepDraw(const BotView& view, BotHands& hands) const;
     // One frame against the target: closes in, takes the fitting weapon, aims, looses or swings.
     void Fight(const BotView& view, BotHands& hands, BotLegs& legs, GameObject& target, Weapons allowed,
         Footing footing = Footing::Close);
@@ -50,6 +53,7 @@ private:
     void Swing(const BotView& view, BotHands& hands, BotLegs& legs, GameObject& target);
     bool Loose(const AimSolution& now, float distance, float radius) const;
     void CountBlows(const BotView& view, const GameObject& target);
+    void ReportStrikes(const BotView& view);
     bool SwordLineOn(const BotView& view, const GameObject& target) const;
     static bool FlightClear(
         const ArrowFlight& flight, Vector3 origin, const AimSolution& aim, const GameObject& target);
@@ -61,6 +65,7 @@ private:
     float ambushUntil = -1.0f;
     Vector3 lastLook, lookBefore;  // the view's direction one and two frames ago
     bool swordChosen = false;
+    bool loosing = false;  // this frame lets an aimed arrow go
 
     Ref<GameObject> counted;
     int blows = 0;
@@ -68,4 +73,5 @@ private:
     float strokeSeen = -1000.0f;  // the latest sword stroke already looked at
     bool strokePending = false;
     std::set<std::pair<int, float>> arrowsSeen;  // arrows (and when they struck) already counted
+    std::set<std::pair<int, float>> arrowsReported;
 };

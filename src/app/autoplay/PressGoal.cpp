@@ -26,7 +26,6 @@ bool PressGoal::Tick(BotContext& bot)
 {
     if (pressed) {
         // Let go where it was pressed: the button clicks if the press and the release were on it.
-        Input::SetMouseButton(0, false);
         pointer.PointerUp(at);
         pressed = false;
         releasedAt = Time::time;
@@ -47,8 +46,9 @@ bool PressGoal::Tick(BotContext& bot)
         return false;
     }
     at = ScreenPoint(*button, ScreenWidth, ScreenHeight);
+    // The pointer moves there; its button is left alone, for in play it is also the fire control
+    // and the press is the UI's alone.
     Input::SetMousePosition(at);
-    Input::SetMouseButton(0, true);
     pointer.PointerDown(at);
     pressed = true;
     return false;

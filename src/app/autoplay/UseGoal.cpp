@@ -15,12 +15,24 @@ constexpr float LookFrom = 6.0f;
 // The use action is held back this long after a sprint ends.
 constexpr float AfterSprint = 0.5f;
 
-// The use action names the object whose own collider its ray rests on, so the bot aims there.
+// What the use action takes: a solid collider on an object tagged "Usable", the named object's
+// own or one of its parts' (the use reaches the named object up its hierarchy).
+bool Takes(const Collider& collider, const GameObject& thing)
+{
+    return collider.gameObject()->CompareTag("Usable") && WorldQueries::PartOf(collider, thing);
+}
+
+// Where to look to use it: the named object's own usable collider first, for the game's checks
+// of the used object's name ("Level Complete Pickup") read the name of what the ray rests on.
 Vector3 UsePoint(const GameObject& thing)
 {
-    for (const Collider* collider : thing.GetComponents<Collider>())
-        if (collider->isActiveAndEnabled() && !collider->isTrigger) return WorldQueries::CenterOf(*collider);
-    return WorldQueries::AimPoint(thing);
+    const Collider* part = nullptr;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (!collider->isActiveAndEnabled() || collider->isTrigger || !Takes(*collider, thing)) continue;
+        if (collider->gameObject() == &thing) return WorldQueries::CenterOf(*collider);
+        if (!part) part = collider;
+    }
+    return part ? WorldQueries::CenterOf(*part) : WorldQueries::AimPoint(thing);
 }
 
 }  // namespace
@@ -51,7 +63,8 @@ bool UseGoal::Tick(BotContext& bot)
     }
     const FPSPlayer* player = bot.view.player();
     // The use of the last frame took: that one is done.
-    if (current && player && player->usedObject() == current.get()) {
+    const GameObject* used = player ? player->usedObject() : nullptr;
+    if (current && used && used->transform()->IsChildOf(current->transform())) {
         done.insert(current->GetInstanceID());
         current = nullptr;
     }

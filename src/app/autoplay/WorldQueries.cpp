@@ -1,8 +1,11 @@
 #include "app/autoplay/WorldQueries.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "combat/ArrowObject.h"
 #include "combat/CharacterDamage.h"
+#include "combat/LocationDamage.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -32,21 +35,16 @@ Vector3 ExtentOf(const Collider& collider)
     return Vector3(std::fabs(size.x * scale.x), std::fabs(size.y * scale.y), std::fabs(size.z * scale.z));
 }
 
-const Collider* BiggestSolid(const GameObject& object)
+// What a blow at the collider is worth to the bot: bigger parts are easier to strike, and the
+// parts that take more of a blow come first.
+float Worth(const Collider& collider)
 {
-    const Collider* best = nullptr;
-    float bestVolume = -1.0f;
-    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
-        if (collider->isTrigger || !collider->isActiveAndEnabled()) continue;
-        const Vector3 extent = ExtentOf(*collider);
-        const float volume = extent.x * extent.y * extent.z;
-        if (volume > bestVolume) {
-            best = collider;
-            bestVolume = volume;
-        }
-    }
-    return best;
+    const Vector3 extent = ExtentOf(collider);
+    const LocationDamage* part = collider.GetComponent<LocationDamage>();
+    return extent.x * extent.y * extent.z * (part ? part->damageMultiplier : 1.0f);
 }
+
+bool Solid(const Collider& collider) { return !collider.isTrigger && collider.isActiveAndEnabled(); }
 
 }  // namespace
 
@@ -113,18 +111,38 @@ Vector3 CenterOf(const Collider& collider)
     return at.position();
 }
 
+std::vector<AimSpot> AimSpots(const GameObject& object)
+{
+    std::vector<std::pair<float, AimSpot>> found;
+    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        if (!Solid(*collider) || !Strikes(*collider, object)) continue;
+        const Vector3 extent = ExtentOf(*collider);
+        const float radius = 0.5f * std::fmin(extent.x, std::fmin(extent.y, extent.z));
+        found.push_back({Worth(*collider), {CenterOf(*collider), radius}});
+    }
+    std::stable_sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<AimSpot> spots;
+    for (const auto& [worth, spot] : found) spots.push_back(spot);
+    return spots;
+}
+
 Vector3 AimPoint(const GameObject& object)
 {
-    const Collider* collider = BiggestSolid(object);
-    return collider ? CenterOf(*collider) : object.transform()->position();
+    const std::vector<AimSpot> spots = AimSpots(object);
+    return spots.empty() ? object.transform()->position() : spots.front().point;
 }
 
 float AimRadius(const GameObject& object)
 {
-    const Collider* collider = BiggestSolid(object);
-    if (!collider) return 0.2f;
-    const Vector3 extent = ExtentOf(*collider);
-    return 0.5f * std::fmin(extent.x, std::fmin(extent.y, extent.z));
+    const std::vector<AimSpot> spots = AimSpots(object);
+    return spots.empty() ? 0.2f : spots.front().radius;
+}
+
+bool Strikes(const Collider& collider, const GameObject& object)
+{
+    const GameObject& owner = *collider.gameObject();
+    return owner.layer == object.layer && !owner.GetComponent<ArrowObject>() && PartOf(collider, object);
 }
 
 bool PartOf(const Collider& collider, const GameObject& object)
@@ -132,17 +150,6 @@ bool PartOf(const Collider& collider, const GameObject& object)
     for (const Transform* t = collider.transform(); t; t = t->parent())
         if (t == object.transform()) return true;
     return false;
-}
-
-bool Blocked(Vector3 from, Vector3 to, const GameObject* target)
-{
-    const Vector3 way = to - from;
-    const float length = way.magnitude();
-    if (length < 1e-3f) return false;
-    RaycastHit hit;
-    if (!Physics::Raycast(from, way / length, hit, length, SightMask, QueryTriggerInteraction::Ignore))
-        return false;
-    return !(target && hit.collider && PartOf(*hit.collider, *target));
 }
 
 }  // namespace WorldQueries

@@ -25,17 +25,26 @@ std::vector<CharacterDamage*> Characters();
 CharacterKind KindOf(const CharacterDamage& character);
 bool Alive(const CharacterDamage& character);
 
-// The middle of the object's biggest solid collider (its own or a child's), else its position.
+// A part of an object worth aiming at: the middle of one of its solid colliders, and how far off
+// the middle a shot may land and still strike it (half the collider's smallest extent).
+struct AimSpot {
+    Vector3 point;
+    float radius = 0.0f;
+};
+// The object's solid colliders on its own layer (a soldier's hit boxes, a lock), best first: by
+// size and by what a blow there does (a torso before the legs). Empty for an object without any.
+std::vector<AimSpot> AimSpots(const GameObject& object);
+// The best of them, else the object's position.
 Vector3 AimPoint(const GameObject& object);
-// Half the smallest extent of that collider: how far off its middle an arrow may land and hit.
 float AimRadius(const GameObject& object);
+// Whether a blow or an arrow meeting this collider strikes the object: a part of it on its layer,
+// not an arrow stuck in it.
+bool Strikes(const Collider& collider, const GameObject& object);
 // The middle of a collider in the world.
 Vector3 CenterOf(const Collider& collider);
 
 // Whether the collider belongs to the object or to something below it.
 bool PartOf(const Collider& collider, const GameObject& object);
-// The first solid thing on the segment, if it is not part of target: what blocks the way.
-bool Blocked(Vector3 from, Vector3 to, const GameObject* target);
 
 // The layers the bot's own sight passes through: what ignores rays, and the player's body.
 constexpr int SightMask = ~((1 << 2) | (1 << 11));
