@@ -72,6 +72,7 @@ void ArrowObject::ReleaseArrow(float addedDamage)
         colSizeKnown = true;
     }
     hit = falling = false;
+    lastPositionKnown = false;
     if (myBoxCol && hitCol) Physics::IgnoreCollision(myBoxCol.get(), hitCol.get(), false);
     hitCol = nullptr;
     gameObject()->tag = "Untagged";
@@ -108,20 +109,32 @@ void ArrowObject::Update()
 void ArrowObject::Fly()
 {
     if (visibleDelay > 0.0f && Time::time - startTime >= visibleDelay) ShowRenderers(*gameObject(), true);
-    const float reach = hitCheckDist + hitCheckDist * 3.0f * velFactor;
-    // Nearest first, past what the arrow ignores (another arrow stuck in a target, the player), so
-    // a second arrow at the same spot still strikes what the first one is stuck in.
-    for (const RaycastHit& found : Physics::RaycastAll(transform()->position(), transform()->forward(), reach,
-             rayMask, QueryTriggerInteraction::Ignore)) {
-        if (Ignores(*found.collider)) continue;
-        arrowRayHit = found;
-        HitTarget();
-        if (hit) return;
-        break;
+    const Vector3 here = transform()->position();
+    if (lastPositionKnown) {
+        const Vector3 travel = here - lastPosition;
+        const float distance = travel.magnitude();
+        if (distance > 1e-3f && StrikeAlong(lastPosition, travel / distance, distance)) return;
     }
+    lastPosition = here;
+    lastPositionKnown = true;
+    if (StrikeAlong(here, transform()->forward(), hitCheckDist + hitCheckDist * 3.0f * velFactor)) return;
     if (falling || !myRigidbody) return;
     const Vector3 velocity = myRigidbody->velocity;
     if (velocity.magnitude() > 0.01f) transform()->LookAt(transform()->position() + velocity);
+}
+
+bool ArrowObject::StrikeAlong(Vector3 origin, Vector3 direction, float length)
+{
+    // Nearest first, past what the arrow ignores (another arrow stuck in a target, the player), so
+    // a second arrow at the same spot still strikes what the first one is stuck in.
+    for (const RaycastHit& found :
+        Physics::RaycastAll(origin, direction, length, rayMask, QueryTriggerInteraction::Ignore)) {
+        if (Ignores(*found.collider)) continue;
+        arrowRayHit = found;
+        HitTarget();
+        return hit;
+    }
+    return false;
 }
 
 void ArrowObject::WhileStuck()

@@ -56,6 +56,8 @@ public:
 
 private:
     void Fly();
+    // Strikes the first thing along the ray that the arrow does not ignore; true once stuck.
+    bool StrikeAlong(Vector3 origin, Vector3 direction, float length);
     void WhileStuck();
     bool Ignores(const Collider& struck) const;
     void Stick(Collider& struck);
@@ -70,4 +72,8 @@ private:
     Ref<Rigidbody> myRigidbody;
     Ref<BoxCollider> myBoxCol;
     bool colSizeKnown = false;
+    // Where the arrow was the frame before: at a low frame rate it flies further in a frame than
+    // its look-ahead reaches, and the way it came is checked too.
+    Vector3 lastPosition;
+    bool lastPositionKnown = false;
 };

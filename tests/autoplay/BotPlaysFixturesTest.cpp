@@ -30,6 +30,40 @@ TEST(BotPlaysFixtures, PracticeHitsTheSlidingTargetsFromTheShootingZone)
     EXPECT_LE(Mentions(run.err, "Autoplay: arrow at"), 15u) << run.err;
 }
 
+TEST(BotPlaysFixtures, KillClearAndUseWinTheCamp)
+{
+    FixtureAssets assets("camp", {"camp"});
+    ProcessResult run = assets.Play(2);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["outcome"], "completed") << run.LastLine() << "\n" << run.err;
+    EXPECT_EQ(summary["goal"], "done");
+    // Both opponents paid their coins: the archer killed by name, the guard by the clear.
+    EXPECT_EQ(summary["PlayerCoin"], 100);
+}
+
+TEST(BotPlaysFixtures, TheHuntBringsDownFiveDeerWithTheBow)
+{
+    FixtureAssets assets("hunt", {"hunt"});
+    ProcessResult run = assets.Play(3);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["outcome"], "completed") << run.LastLine() << "\n" << run.err;
+    EXPECT_EQ(summary["EnemyCounter"], 5);
+}
+
+TEST(BotPlaysFixtures, ARestAtTheCampfireIsEndedWithTheContinueButton)
+{
+    FixtureAssets assets("rest", {"rest"});
+    ProcessResult run = assets.Play(10);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["outcome"], "completed") << run.LastLine() << "\n" << run.err;
+    EXPECT_EQ(summary["goal"], "done");
+    // The click is the UI's: the bow in hand never looses an arrow for it.
+    EXPECT_EQ(Mentions(run.err, "the arrow struck"), 0u) << run.err;
+}
+
 TEST(BotPlaysFixtures, AGoalListItCannotReadIsAnErrorNamingTheLevelObjectAndTheWord)
 {
     FixtureAssets assets("badgoal", {"training", "badgoal"});

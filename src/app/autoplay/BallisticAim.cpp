@@ -9,7 +9,7 @@ namespace {
 // A way up the solution is searched in: from steeply down to well above the best range.
 constexpr float LowestElevation = -85.0f;
 constexpr float HighestElevation = 60.0f;
-constexpr float ScanStep = 2.5f;
+constexpr float ScanStep = 1.0f;
 constexpr int Refinements = 30;
 // A moving target's acceleration is trusted only this far ahead; beyond it, only its speed.
 constexpr float AccelerationHorizon = 0.45f;
@@ -61,6 +61,21 @@ AimSolution Straight(const ArrowFlight& flight, Vector3 origin, Vector3 target)
     return solution;
 }
 
+// The low arc's elevation without drag, in degrees, as a first guess; nothing when out of reach.
+bool DragFreeElevation(const ArrowFlight& flight, float distance, float height, float& degrees)
+{
+    const float g = -flight.gravity.y;
+    const float v2 = flight.speed * flight.speed;
+    if (g <= 1e-4f) {
+        degrees = std::atan2(height, distance) * Mathf::Rad2Deg;
+        return true;
+    }
+    const float root = v2 * v2 - g * (g * distance * distance + 2.0f * height * v2);
+    if (root < 0.0f) return false;
+    degrees = std::atan((v2 - std::sqrt(root)) / (g * distance)) * Mathf::Rad2Deg;
+    return true;
+}
+
 }  // namespace
 
 AimSolution AimAt(const ArrowFlight& flight, Vector3 origin, Vector3 target)
@@ -71,31 +86,38 @@ AimSolution AimAt(const ArrowFlight& flight, Vector3 origin, Vector3 target)
     if (distance < 0.05f || flight.speed <= 0.0f || flight.step <= 0.0f)
         return Straight(flight, origin, target);
     const Vector3 across = flat / distance;
-    // The lowest elevation whose arrow comes across above the target brackets the low arc.
-    float below = LowestElevation;
+    auto over = [&](float elevation, Crossing& crossing) {
+        crossing = FlyAcross(flight, across, distance, elevation);
+        return crossing.reached && crossing.height >= offset.y;
+    };
+    // Bracket the low arc: an elevation that comes across below the target, and the lowest found
+    // that comes across above it. Drag only ever needs a higher one than the drag-free guess.
+    float guess = LowestElevation;
+    const bool guessed = DragFreeElevation(flight, distance, offset.y, guess);
+    float below = guessed ? Mathf::Max(guess - 1.0f, LowestElevation) : LowestElevation;
+    Crossing crossing;
+    if (over(below, crossing)) below = LowestElevation;
     float above = Mathf::NegativeInfinity;
-    for (float elevation = LowestElevation; elevation <= HighestElevation; elevation += ScanStep) {
-        Crossing crossing = FlyAcross(flight, across, distance, elevation);
-        if (!crossing.reached || crossing.height < offset.y) {
-            below = elevation;
-            continue;
+    for (float elevation = Mathf::Max(below, guessed ? guess : LowestElevation);
+         elevation <= HighestElevation; elevation += ScanStep) {
+        if (over(elevation, crossing)) {
+            above = elevation;
+            break;
         }
-        above = elevation;
-        break;
+        below = elevation;
     }
     if (above == Mathf::NegativeInfinity) return {};
-    Crossing best;
+    Crossing best = crossing;
     for (int i = 0; i < Refinements; ++i) {
         const float middle = 0.5f * (below + above);
-        Crossing crossing = FlyAcross(flight, across, distance, middle);
-        if (crossing.reached && crossing.height >= offset.y) {
+        if (over(middle, crossing)) {
             above = middle;
             best = crossing;
         } else {
             below = middle;
         }
+        if (above - below < 0.0005f) break;
     }
-    if (!best.reached) best = FlyAcross(flight, across, distance, above);
     const float radians = above * Mathf::Deg2Rad;
     AimSolution solution;
     solution.reachable = best.reached;
@@ -104,19 +126,28 @@ AimSolution AimAt(const ArrowFlight& flight, Vector3 origin, Vector3 target)
     return solution;
 }
 
-AimSolution AimAtMoving(const ArrowFlight& flight, Vector3 origin, Vector3 target, Vector3 velocity,
-    Vector3 acceleration, float delay)
+AimSolution AimAtMoving(const ArrowFlight& flight, Vector3 origin, const TargetMotion& motion, float delay)
 {
     // Where the target will be depends on the flight time, which depends on where it will be:
     // a few rounds settle it for anything slower than the arrow.
-    AimSolution solution = AimAt(flight, origin, target);
-    for (int round = 0; round < 6 && solution.reachable; ++round) {
-        const float ahead = delay + solution.flightTime;
-        const float curving = Mathf::Min(ahead, AccelerationHorizon);
-        const Vector3 then = target + velocity * ahead + acceleration * (0.5f * curving * curving);
-        solution = AimAt(flight, origin, then);
-    }
+    AimSolution solution = AimAt(flight, origin, motion(delay));
+    for (int round = 0; round < 6 && solution.reachable; ++round)
+        solution = AimAt(flight, origin, motion(delay + solution.flightTime));
     return solution;
+}
+
+TargetMotion SteadyMotion(Vector3 target, Vector3 velocity, Vector3 acceleration)
+{
+    return [=](float seconds) {
+        const float curving = Mathf::Min(seconds, AccelerationHorizon);
+        return target + velocity * seconds + acceleration * (0.5f * curving * curving);
+    };
+}
+
+AimSolution AimAtMoving(const ArrowFlight& flight, Vector3 origin, Vector3 target, Vector3 velocity,
+    Vector3 acceleration, float delay)
+{
+    return AimAtMoving(flight, origin, SteadyMotion(target, velocity, acceleration), delay);
 }
 
 Vector3 ArrowPositionAfter(const ArrowFlight& flight, Vector3 origin, Vector3 direction, float seconds)

@@ -2,6 +2,8 @@
 // moving target will be when the arrow gets there. The flight is stepped the way the physics
 // steps the arrow's body (gravity, then drag, then the move), so the sums match the game's arrows.
 #pragma once
+#include <functional>
+
 #include "platform/core/Vector3.h"
 
 struct ArrowFlight {
@@ -20,10 +22,17 @@ struct AimSolution {
 
 // The low arc from origin through target.
 AimSolution AimAt(const ArrowFlight& flight, Vector3 origin, Vector3 target);
-// The low arc onto a target now at `target`, moving with velocity and acceleration, for an arrow
-// loosed `delay` seconds from now.
+// Where a target is, so many seconds from now.
+using TargetMotion = std::function<Vector3(float seconds)>;
+// The low arc onto a moving target, for an arrow loosed `delay` seconds from now: it meets the
+// target where the target is when the arrow gets there.
+AimSolution AimAtMoving(const ArrowFlight& flight, Vector3 origin, const TargetMotion& motion, float delay);
+// The same for a target now at `target` with that velocity and acceleration (the acceleration is
+// trusted only a short way ahead).
 AimSolution AimAtMoving(const ArrowFlight& flight, Vector3 origin, Vector3 target, Vector3 velocity,
     Vector3 acceleration, float delay);
+// Such a target's motion.
+TargetMotion SteadyMotion(Vector3 target, Vector3 velocity, Vector3 acceleration);
 // Where an arrow loosed along direction is after some seconds of flight.
 Vector3 ArrowPositionAfter(const ArrowFlight& flight, Vector3 origin, Vector3 direction, float seconds);
 

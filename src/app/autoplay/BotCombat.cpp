@@ -6,6 +6,7 @@
 #include "app/autoplay/BotHands.h"
 #include "app/autoplay/BotLegs.h"
 #include "app/autoplay/BotView.h"
+#include "app/autoplay/PathForecast.h"
 #include "app/autoplay/WorldQueries.h"
 #include "characters/DeerController.h"
 #include "combat/ArrowObject.h"
@@ -26,8 +27,9 @@ using namespace WorldQueries;
 
 // The view counts as held still when it turned less than this since the last frame.
 constexpr float StillDegrees = 0.02f;
-// Time between the points the flight is checked at for anything in the way.
-constexpr float FlightCheckStep = 0.04f;
+// Time between the points the flight is checked at for anything in the way: the arc bows less
+// than a few centimetres off the straight line over that much of it.
+constexpr float FlightCheckStep = 0.12f;
 
 float AngleBetween(Vector3 a, Vector3 b)
 {
@@ -137,7 +139,8 @@ void BotCombat::Shoot(
 {
     // The world as the bot sees it is the one the last frame left, at the last frame's time. The
     // target's motion is read off its root, which every part moves with.
-    tracker.Observe(target, target.transform()->position(), Time::time - Time::deltaTime);
+    const Vector3 root = target.transform()->position();
+    tracker.Observe(target, root, Time::time - Time::deltaTime);
     const WeaponBehavior* bow = view.Ready(BotView::BowSlot);
     if (!bow) {
         TakeWeapon(view, hands, BotView::BowSlot);
@@ -147,36 +150,39 @@ void BotCombat::Shoot(
     }
     const ArrowFlight flight = view.Flight();
     const Vector3 origin = view.LaunchPoint();
+    // A character on its path is led along the path; anything else by its tracked motion.
+    const PathForecast path(target);
+    auto motionOf = [&](Vector3 point) -> TargetMotion {
+        if (path.valid())
+            return [&path, point, root](float seconds) { return point + path.At(seconds) - root; };
+        return SteadyMotion(point, tracker.velocity(), tracker.acceleration());
+    };
     // The best part with a clear flight to it; failing that, the best part.
-    const std::vector<AimSpot> spots = AimSpots(target);
     AimSpot spot {AimPoint(target), AimRadius(target)};
     AimSolution now;
     bool clear = false;
-    for (const AimSpot& candidate : spots) {
-        AimSolution aim = AimAtMoving(
-            flight, origin, candidate.point, tracker.velocity(), tracker.acceleration(), Time::deltaTime);
+    for (const AimSpot& candidate : AimSpots(target)) {
+        AimSolution aim = AimAtMoving(flight, origin, motionOf(candidate.point), Time::deltaTime);
         if (!aim.reachable || !FlightClear(flight, origin, aim, target)) continue;
         spot = candidate;
         now = aim;
         clear = true;
         break;
     }
-    if (!clear)
-        now = AimAtMoving(
-            flight, origin, spot.point, tracker.velocity(), tracker.acceleration(), Time::deltaTime);
+    const TargetMotion motion = motionOf(spot.point);
+    if (!clear) now = AimAtMoving(flight, origin, motion, Time::deltaTime);
     const float distance = Vector3::Distance(origin, spot.point);
-    // A deer bolts from a hunter who comes near: it is stalked from beyond that distance, and shot
-    // while it grazes or walks, not while it flees along its zigzag path.
+    // A deer bolts from a hunter who comes near, so it is stalked from beyond that distance; one
+    // startled for good (its distance set far off) flees whatever the bot does.
     const DeerController* deer = target.GetComponent<DeerController>();
-    const float standOff = deer ? deer->MoveFromPlayerDistance + 3.0f : 0.0f;
-    const bool fleeing = deer && distance > 8.0f
-        && tracker.velocity().magnitude() > Mathf::Max(1.5f * deer->WalkSteps, 1.0f);
+    const float standOff
+        = deer && deer->MoveFromPlayerDistance < StalkWithin ? deer->MoveFromPlayerDistance + 3.0f : 0.0f;
     if (!now.reachable || distance > LongestShot) {
         // Out of range: walk nearer with the string drawn.
         if (footing == Footing::HoldGround)
             hands.LookAlong(spot.point - origin);
         else
-            legs.WalkTo(view, hands, target.transform()->position(), standOff);
+            legs.WalkTo(view, hands, root, standOff);
         hands.HoldFire();
         ambushing = false;
         return;
@@ -184,24 +190,23 @@ void BotCombat::Shoot(
     if (!clear) {
         // Something stands between: go round it, nearer, still aiming.
         if (footing == Footing::Close)
-            legs.WalkTo(
-                view, hands, target.transform()->position(), Mathf::Max(1.0f, standOff * 0.5f), false);
+            legs.WalkTo(view, hands, root, Mathf::Max(1.0f, standOff * 0.5f), false);
         hands.LookAlong(now.direction);
         hands.HoldFire();
         ambushing = false;
         return;
     }
-    // A target that keeps changing its way (a deer zigzagging off) is only worth a shot when the
-    // arrow is there before it can stray far: the foreseen straying grows with the flight.
+    // A target off any path that keeps changing its way is only worth a shot when the arrow is
+    // there before it can stray far: the foreseen straying grows with the flight.
     const float flightShare = now.flightTime / TargetTracker::Foresight;
-    const bool foreseeable = tracker.Straying() * flightShare * flightShare <= Mathf::Max(0.2f, spot.radius);
+    const bool foreseeable
+        = path.valid() || tracker.Straying() * flightShare * flightShare <= Mathf::Max(0.2f, spot.radius);
     if (!foreseeable && footing == Footing::Close && distance > Mathf::Max(CloseShot, standOff))
-        legs.WalkTo(view, hands, target.transform()->position(), Mathf::Max(CloseShot, standOff), false);
+        legs.WalkTo(view, hands, root, Mathf::Max(CloseShot, standOff), false);
     else
         legs.Forget();
     const SmoothMouseLook* look = view.look();
-    if (bow->draw >= 0.999f && tracker.Settled() && foreseeable && !fleeing
-        && Loose(now, distance, spot.radius)) {
+    if (bow->draw >= 0.999f && tracker.Settled() && foreseeable && Loose(now, distance, spot.radius)) {
         // Letting go of fire looses the arrow. The hand stays where it is this frame, so the
         // arrow leaves along the view just judged.
         if (look) hands.LookTo(look->yaw(), look->pitch());
@@ -211,15 +216,14 @@ void BotCombat::Shoot(
             + std::to_string(static_cast<int>(distance + 0.5f)) + " m");
         return;
     }
-    if (tracker.velocity().magnitude() > 0.3f) {
-        if (!ambushing || Time::time > ambushUntil) {
-            const AimSolution ahead = AimAtMoving(flight, origin, spot.point, tracker.velocity(),
-                tracker.acceleration(), Time::deltaTime + AmbushLead);
-            ambushing = ahead.reachable;
-            ambush = ahead.direction;
-            ambushUntil = Time::time + AmbushLead + 0.4f;
-        }
-    } else {
+    const bool moving = path.valid() || tracker.velocity().magnitude() > 0.3f;
+    if (moving && (!ambushing || Time::time > ambushUntil)) {
+        // A spot a little ahead of the target, where the view waits for it to come.
+        const AimSolution ahead = AimAtMoving(flight, origin, motion, Time::deltaTime + AmbushLead);
+        ambushing = ahead.reachable;
+        ambush = ahead.direction;
+        ambushUntil = Time::time + AmbushLead + 0.4f;
+    } else if (!moving) {
         ambushing = false;
     }
     hands.LookAlong(ambushing ? ambush : now.direction);
@@ -278,6 +282,9 @@ void BotCombat::Swing(const BotView& view, BotHands& hands, BotLegs& legs, GameO
         }
     }
     hands.LookAlong(point - eye);
+    // Between strokes the blade is held up against the foe's blows (a stroke still goes through).
+    const bool foe = target.GetComponent<CharacterDamage>() != nullptr;
+    if (sword && foe && BotLegs::FlatDistance(eye, point) < GuardWithin) hands.HoldZoom();
     if (!near) {
         legs.WalkTo(view, hands, target.transform()->position(), 0.3f, false);
         return;

@@ -26,11 +26,15 @@ enum class Footing { Close, HoldGround };
 
 class BotCombat {
 public:
-    static constexpr float SwordBeyond = 3.5f;  // metres within which the sword is taken
-    static constexpr float BowBeyond = 6.0f;    // metres beyond which the bow is taken again
+    // The sword comes out this near, so it is in hand before a charging sword man (who strikes
+    // from about 2.6 m) is in reach; the bow again beyond the second.
+    static constexpr float SwordBeyond = 5.0f;
+    static constexpr float BowBeyond = 8.0f;
+    static constexpr float GuardWithin = 4.0f;  // the blade is held up to block this near a foe
     static constexpr float LongestShot = 70.0f;
-    static constexpr float CloseShot = 20.0f;   // nearer than this the bow waits, not the legs
-    static constexpr float AmbushLead = 0.35f;  // seconds ahead of a moving target the bow waits
+    static constexpr float CloseShot = 20.0f;     // nearer than this the bow waits, not the legs
+    static constexpr float StalkWithin = 200.0f;  // a deer fleeing from farther was startled for good
+    static constexpr float AmbushLead = 0.35f;    // seconds ahead of a moving target the bow waits
 
     // Called every frame, fighting or not: the view's turn from frame to frame tells where the
     // next arrow would go.
