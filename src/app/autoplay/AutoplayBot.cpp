@@ -137,9 +137,14 @@ void AutoplayBot::Play()
         Debug::Log("Autoplay: goal " + std::to_string(index + 1) + " \"" + list[index].text + "\" at "
             + Seconds(Time::time));
     }
-    if (threat && working->Defends()) {
-        Defend(*threat);
-        return;
+    // Goals that may be broken off are, for a foe that comes near, and between fights for a
+    // quiver run low (filled from the spent arrows lying about).
+    if (working->Defends()) {
+        if (threat) {
+            Defend(*threat);
+            return;
+        }
+        if (gathering.Tick(bot)) return;
     }
     if (!working->Tick(bot)) return;
     Debug::Log("Autoplay: goal " + std::to_string(index + 1) + " met at " + Seconds(Time::time));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/ArrowGathering.h"
 #include "app/autoplay/BotGoal.h"
 #include "app/autoplay/FoeWatch.h"
 #include "app/autoplay/GoalList.h"
@@ -40,6 +41,7 @@ private:
 
     BotContext bot;
     FoeWatch foes;
+    ArrowGathering gathering;
     int missionId = 0;
     float lastHealth = 0.0f;
     bool started = false;

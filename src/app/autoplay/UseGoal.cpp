@@ -37,11 +37,16 @@ Vector3 UsePoint(const GameObject& thing)
 
 }  // namespace
 
+UseGoal::UseGoal(std::string named, float within) : name(std::move(named)), within(within)
+{
+    find = [named = name](const BotContext&) { return WorldQueries::FindAllNamed(named); };
+}
+
 GameObject* UseGoal::Nearest(const BotContext& bot) const
 {
     GameObject* nearest = nullptr;
     float best = 0.0f;
-    for (GameObject* thing : WorldQueries::FindAllNamed(name)) {
+    for (GameObject* thing : find(bot)) {
         if (done.contains(thing->GetInstanceID())) continue;
         if (within > 0.0f && !listed.contains(thing->GetInstanceID())) continue;
         const float distance = Vector3::Distance(bot.view.Position(), thing->transform()->position());
@@ -57,7 +62,7 @@ bool UseGoal::Tick(BotContext& bot)
 {
     if (!started) {
         started = true;
-        for (GameObject* thing : WorldQueries::FindAllNamed(name))
+        for (GameObject* thing : find(bot))
             if (Vector3::Distance(bot.view.Position(), thing->transform()->position()) <= within)
                 listed.insert(thing->GetInstanceID());
     }

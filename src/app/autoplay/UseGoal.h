@@ -4,8 +4,10 @@
 // left after a while so the rest are still taken. "use <name> within <metres>" takes only those
 // that near the bot when the goal begins (the crates of one house, before walking to the next).
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/BotGoal.h"
 #include "platform/core/Ref.h"
@@ -15,7 +17,13 @@ public:
     static constexpr float RetrySeconds = 0.5f;  // a tap that did not take is tried again after this
     static constexpr float GiveUpSeconds = 30.0f;
 
-    UseGoal(std::string name, float within) : name(std::move(name)), within(within) { }
+    // What there is to use now, wherever it lies.
+    using Finder = std::function<std::vector<GameObject*>(const BotContext& bot)>;
+
+    UseGoal(std::string name, float within);
+    // Uses what the finder finds (the spent arrows round the bot), named so in the log.
+    UseGoal(std::string what, Finder finder)
+        : name(std::move(what)), within(0.0f), find(std::move(finder)) { }
     bool Tick(BotContext& bot) override;
 
 private:
@@ -26,6 +34,7 @@ private:
 
     std::string name;
     float within;
+    Finder find;
     bool started = false;
     std::set<int> listed;  // with `within`: the instance ids of those near at the start
     std::set<int> done;    // instance ids of objects used, or left
