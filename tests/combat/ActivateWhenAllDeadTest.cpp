@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
-#include "mission/ActivateWhenAllDead.h"
+#include "combat/ActivateWhenAllDead.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
-#include "mission/DropOnDeath.h"
+#include "combat/DropOnDeath.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mission/ActivateWhenAllDead.h"
+#include "combat/ActivateWhenAllDead.h"
 
 #include "combat/CharacterDamage.h"
 #include "platform/core/Debug.h"
@@ -14,17 +14,6 @@ const TypeRegistration<ActivateWhenAllDead> registration(
         t.Method("ActivateFunc", &ActivateWhenAllDead::ActivateFunc);
     });
 
-// The mission module is built beneath the combat one (blows report to the mission), so it cannot
-// name the health component's C++ type to the linker; it knows the component by its registered
-// name, and CharacterDamage is final, so that name is that type.
-CharacterDamage* HealthOf(const GameObject& character)
-{
-    for (const auto& component : character.Components())
-        if (component->Type().name == "CharacterDamage")
-            return static_cast<CharacterDamage*>(component.get());
-    return nullptr;
-}
-
 }  // namespace
 
 void ActivateWhenAllDead::Start()
@@ -34,7 +23,7 @@ void ActivateWhenAllDead::Start()
     if (Watched.empty()) Debug::LogWarning(where + "Watched is empty; nothing is ever switched on");
     health.clear();
     for (const Ref<GameObject>& character : Watched) {
-        CharacterDamage* found = character ? HealthOf(*character) : nullptr;
+        CharacterDamage* found = character ? character->GetComponent<CharacterDamage>() : nullptr;
         if (character && !found)
             Debug::LogWarning(where + "'" + character->name
                 + "' has no CharacterDamage; it counts as standing until its object is gone");

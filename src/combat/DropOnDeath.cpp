@@ -1,4 +1,4 @@
-#include "mission/DropOnDeath.h"
+#include "combat/DropOnDeath.h"
 
 #include "combat/CharacterDamage.h"
 #include "platform/core/Debug.h"
@@ -11,24 +11,13 @@ const TypeRegistration<DropOnDeath> registration("DropOnDeath", [](TypeBuilder<D
     t.Field("Offset", &DropOnDeath::Offset);
 });
 
-// The mission module is built beneath the combat one (blows report to the mission), so it cannot
-// name the health component's C++ type to the linker; it knows the component by its registered
-// name, and CharacterDamage is final, so that name is that type.
-CharacterDamage* HealthOf(const GameObject& character)
-{
-    for (const auto& component : character.Components())
-        if (component->Type().name == "CharacterDamage")
-            return static_cast<CharacterDamage*>(component.get());
-    return nullptr;
-}
-
 }  // namespace
 
 void DropOnDeath::Awake()
 {
     const std::string where = "DropOnDeath on '" + gameObject()->name + "': ";
     if (!Drop) Debug::LogWarning(where + "Drop is not set; the character leaves nothing");
-    CharacterDamage* health = HealthOf(*gameObject());
+    CharacterDamage* health = GetComponent<CharacterDamage>();
     if (!health) {
         Debug::LogWarning(where + "no CharacterDamage on the same object; there is no death to drop at");
         return;
