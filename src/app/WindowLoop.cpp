@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/ScreenshotKey.h"
 #include "platform/core/World.h"
 #include "platform/input/SdlInput.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PlayerOptions.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 
@@ -50,7 +53,7 @@ bool WindowLoop::StartUi()
 void WindowLoop::InstallListeners()
 {
     focus.flush = [] { PlayerPrefs::Save(); };
-    focus.pauseOnFocusLoss = [] { return PlayerPrefs::GetInt(PauseOnFocusLossKey, 0) == 1; };
+    focus.pauseOnFocusLoss = [] { return PlayerOptions::PausesOnFocusLoss(PlayerOptions::OnPhone()); };
     SdlInput::Install(window);
     pointer.Install(window);
     window.AddEventListener([this](const SDL_Event& event) { focus.Handle(event); });
@@ -75,6 +78,13 @@ int WindowLoop::Run()
         = options.dataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.dataDir);
     ScreenshotKey screenshotKey(
         dataFolder, [this](const std::filesystem::path& png) { return renderer.SaveScreenshot(png); });
+    // Touch is only ever played through a window, so the player's own layout is read here.
+    TouchLayout::LoadPlayerFile(dataFolder / "touch_layout.json");
+    // The command line's size and full screen hold at start when they are not the defaults.
+    const AppOptions defaults;
+    WindowOptions display({options.width, options.height, options.fullscreen, true},
+        options.width != defaults.width || options.height != defaults.height, options.fullscreen);
+    ApplyPlayerOptions(display);
     while (window.PollEvents()) {
         Clock::time_point now = Clock::now();
         // The real time since the last frame; the world cuts a long stall to its own maximum.
@@ -88,6 +98,8 @@ int WindowLoop::Run()
         ++frames;
         if (Application::QuitRequested()) break;
         if (LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count())) break;
+        ApplyPlayerOptions(display);
+        WaitForFrameCap();
     }
     return options.screenshot.empty() ? 0 : FinishScreenshot();
 }
@@ -99,4 +111,22 @@ int WindowLoop::FinishScreenshot()
         return 1;
     }
     return 0;
+}
+
+void WindowLoop::ApplyPlayerOptions(WindowOptions& display)
+{
+    if (auto mode = display.Poll()) {
+        window.SetFullscreen(mode->fullscreen);
+        if (!mode->fullscreen) window.SetSize(mode->width, mode->height);
+        window.SetVsync(mode->vsync);
+    }
+    TouchLayout::SetScale(PlayerOptions::GetFloat(PlayerOptions::TouchScale));
+    TouchLayout::SetMirrored(PlayerOptions::GetFlag(PlayerOptions::TouchLeftHanded));
+}
+
+void WindowLoop::WaitForFrameCap()
+{
+    const auto wait
+        = pacer.WaitAfterFrame(PlayerOptions::GetInt(PlayerOptions::FrameCap), FramePacer::Clock::now());
+    if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }

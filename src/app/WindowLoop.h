@@ -1,10 +1,14 @@
 // The windowed run of hartwood: the window and renderer, and the frame loop that ticks the world
 // with the real frame time, draws it and the UI, keeps the save safe when the player switches
-// away, and ends on quit, on the run's limit, or once the screenshot asked for is written.
+// away, and ends on quit, on the run's limit, or once the screenshot asked for is written. The
+// player's display and touch options reach the window, the frame cap and the on-screen controls
+// here, at start and whenever they change.
 #pragma once
 #include <functional>
 
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
+#include "app/WindowOptions.h"
 #include "platform/render/FocusHandler.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiPointerInput.h"
@@ -28,14 +32,14 @@ public:
 
     // A --screenshot run with neither --seconds nor --frames ends after this much real time.
     static constexpr double ScreenshotDefaultSeconds = 2.0;
-    // The preference that makes the game pause while it is not in front; 0 on desktop.
-    static constexpr const char* PauseOnFocusLossKey = "PauseOnFocusLoss";
 
 private:
     bool StartUi();
     void InstallListeners();
     bool LimitReached(long frames, double seconds) const;
     int FinishScreenshot();
+    void ApplyPlayerOptions(WindowOptions& display);
+    void WaitForFrameCap();
 
     AppOptions options;
     // Declared before the renderer, so the renderer frees its GL objects while the context lives.
@@ -45,4 +49,5 @@ private:
     UiRenderer ui;
     UiPointerInput pointer;
     FocusHandler focus;
+    FramePacer pacer;
 };

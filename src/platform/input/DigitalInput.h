@@ -12,12 +12,28 @@ struct DigitalInput {
     {
         // A tap that goes down and up between two frames must still be seen for one frame.
         if (isDown && !raw) tapped = true;
+        // A taken press is over once it is let go; the next one counts again.
+        if (!isDown) hidden = false;
         raw = isDown;
+    }
+
+    // Something took this press for itself (the key prompt of the controls page): the rest of
+    // the game reads the control as up until it is let go, and sees no release either.
+    void Hide()
+    {
+        held = down = up = false;
+        hidden = raw;
+        tapped = false;
     }
 
     // The frame's input step: also holds the control while `extra` is true (a bound key).
     void Step(bool extra = false)
     {
+        if (hidden) {
+            held = down = up = false;
+            tapped = false;
+            return;
+        }
         const bool now = raw || tapped || extra;
         down = now && !held;
         up = !now && held;
@@ -28,4 +44,5 @@ struct DigitalInput {
 private:
     bool raw = false;
     bool tapped = false;
+    bool hidden = false;
 };

@@ -30,3 +30,9 @@ std::optional<GamepadButton> GamepadButtonFromName(std::string_view name)
 {
     return Lookup<GamepadButton>(buttonNames, name);
 }
+
+std::string_view GamepadButtonName(GamepadButton button)
+{
+    const auto index = static_cast<size_t>(button);
+    return index < buttonNames.size() ? buttonNames[index] : std::string_view();
+}

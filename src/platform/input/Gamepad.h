@@ -29,3 +29,5 @@ inline constexpr int GamepadButtonCount = 14;
 // Names without the "Gamepad " prefix that the bindings file puts before them.
 std::optional<GamepadAxis> GamepadAxisFromName(std::string_view name);
 std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
+// "A", "DpadLeft": the name a button has after that prefix; "" for a value outside the enum.
+std::string_view GamepadButtonName(GamepadButton button);

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/core/World.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/input/TouchControls.h"
 
 Touch Input::GetTouch(int index)
@@ -13,6 +14,8 @@ Touch Input::GetTouch(int index)
 void Input::BeginFrame()
 {
     state.BeginFrame();
+    // A key prompt takes its press before anything reads it, bound controls included.
+    KeyCapture::Step();
     // Touch controls read the devices through their bindings, so they come second.
     TouchControls::BeginFrame();
 }

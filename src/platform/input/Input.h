@@ -51,6 +51,10 @@ public:
     static void SetGamepadAxis(GamepadAxis axis, float value) { state.SetGamepadAxis(axis, value); }
     static void SetGamepadButton(GamepadButton b, bool down) { state.SetGamepadButton(b, down); }
 
+    // A press the key prompt took at the input step: the rest of the game never sees it.
+    static void HideKey(KeyCode key) { state.HideKey(key); }
+    static void HideGamepadButton(GamepadButton b) { state.HideButton(b); }
+
     // The frame's input step for devices and touch controls alike; the world's beforeFrame
     // hook runs it once InstallFrameHook has been called (calling that again adds nothing).
     static void BeginFrame();

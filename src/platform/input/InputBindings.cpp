@@ -110,3 +110,28 @@ void InputBindings::Overlay(const InputBindings& over)
     for (const auto& [control, sources] : over.buttonTable) buttonTable[control] = sources;
     for (const auto& [control, bindings] : over.axisTable) axisTable[control] = bindings;
 }
+
+std::string InputBindings::ToText() const
+{
+    json root = json::object();
+    json& buttons = root["buttons"] = json::object();
+    for (const auto& [control, sources] : buttonTable) {
+        json& list = buttons[control] = json::array();
+        for (const InputSource& source : sources) list.push_back(source.name());
+    }
+    json& axes = root["axes"] = json::object();
+    for (const auto& [control, bindings] : axisTable) {
+        json& list = axes[control] = json::array();
+        for (const AxisBinding& binding : bindings) {
+            if (!binding.negative && binding.scale == 1.0f) {
+                list.push_back(binding.positive.name());
+                continue;
+            }
+            json entry = {{"source", binding.positive.name()}};
+            if (binding.negative) entry["negative"] = binding.negative->name();
+            if (binding.scale != 1.0f) entry["scale"] = binding.scale;
+            list.push_back(entry);
+        }
+    }
+    return root.dump(4) + "\n";
+}

@@ -37,6 +37,18 @@ public:
     // unbinds), the others keep theirs.
     void Overlay(const InputBindings& over);
 
+    // Gives a button control these sources (an empty list unbinds it).
+    void SetButton(const std::string& control, std::vector<InputSource> sources)
+    {
+        buttonTable[control] = std::move(sources);
+    }
+    void SetAxis(const std::string& control, std::vector<AxisBinding> bindings)
+    {
+        axisTable[control] = std::move(bindings);
+    }
+    // The table as a bindings file's text, which Parse reads back as this same table.
+    std::string ToText() const;
+
     const ButtonTable& buttons() const { return buttonTable; }
     const AxisTable& axes() const { return axisTable; }
 

@@ -25,6 +25,9 @@ public:
 
     // The frame's input step: fixes what this frame reads and works out the edges.
     void BeginFrame();
+    // A press taken at the input step (DigitalInput::Hide): gone from this frame's view on.
+    void HideKey(KeyCode key) { keys[Index(key)].Hide(); }
+    void HideButton(GamepadButton button) { buttons[Index(button)].Hide(); }
 
     // The frame's view.
     const DigitalInput& Key(KeyCode key) const { return keys[Index(key)]; }

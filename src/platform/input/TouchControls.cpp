@@ -152,6 +152,7 @@ void TouchControls::SetBindings(const InputBindings& bindings)
     for (auto& [name, axis] : controls().axes) axis.bindings.clear();
     for (const auto& [name, sources] : bindings.buttons()) controls().buttons[name].bindings = sources;
     for (const auto& [name, list] : bindings.axes()) controls().axes[name].bindings = list;
+    controls().current = bindings;
 }
 
 bool TouchControls::LoadBindings(
@@ -165,6 +166,8 @@ bool TouchControls::LoadBindings(
         SetBindings({});
         return false;
     }
+    controls().shipped = *table;
+    controls().playerFile = overrideFile;
     std::error_code missing;
     if (!overrideFile.empty() && std::filesystem::exists(overrideFile, missing)) {
         auto over = InputBindings::Load(overrideFile, error);

@@ -45,6 +45,12 @@ public:
     // Replaces the binding table; a control it names that is not known yet is registered.
     static void SetBindings(const InputBindings& bindings);
 
+    // What the controls page rebinds from: the table in use, the shipped one that LoadBindings
+    // read, and the player's file it looked for.
+    static const InputBindings& CurrentBindings() { return controls().current; }
+    static const InputBindings& ShippedBindings() { return controls().shipped; }
+    static const std::filesystem::path& PlayerBindingsFile() { return controls().playerFile; }
+
     // The frame's input step (run by Input::BeginFrame, after the devices).
     static void BeginFrame();
     // Back to the player's own set of controls, unbound and released.
@@ -64,6 +70,9 @@ private:
         std::map<std::string, Button, std::less<>> buttons;
         std::map<std::string, Axis, std::less<>> axes;
         std::set<std::string, std::less<>> warned;
+        InputBindings current;
+        InputBindings shipped;
+        std::filesystem::path playerFile;
         Controls();
     };
 

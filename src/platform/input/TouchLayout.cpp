@@ -1,6 +1,7 @@
 #include "platform/input/TouchLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Debug.h"
 #include "platform/core/World.h"
@@ -19,7 +20,24 @@ bool TouchLayout::Load(const std::filesystem::path& file)
     auto layout = TouchLayoutReader::Load(file, error);
     if (!layout) {
         Debug::LogError("Touch layout: " + error);
+        state().shipped = {};
         SetLayout({});
+        return false;
+    }
+    state().shipped = *layout;
+    SetLayout(std::move(*layout));
+    return true;
+}
+
+bool TouchLayout::LoadPlayerFile(const std::filesystem::path& file)
+{
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return false;
+    std::string error;
+    auto layout = TouchLayoutReader::Load(file, error);
+    if (!layout) {
+        Debug::LogError("Touch layout: ignoring the player's layout, " + error
+            + "; the file is left as it is and the shipped layout is used");
         return false;
     }
     SetLayout(std::move(*layout));
@@ -30,25 +48,94 @@ void TouchLayout::SetLayout(TouchLayoutData layout)
 {
     ReleaseAll();
     state().layout = std::move(layout);
-    state().warnedFor = {};
+    state().selected = -1;
+    Refit();
 }
 
 void TouchLayout::SetScreen(TouchArea area)
 {
-    state().area = area;
+    if (area != state().view.area) {
+        state().view.area = area;
+        Refit();
+    }
     if (area != state().warnedFor) WarnOverlaps();
 }
 
 void TouchLayout::SetPixelsPerDp(float pixelsPerDp)
 {
-    state().pixelsPerDp = pixelsPerDp > 0.0f ? pixelsPerDp : 1.0f;
-    state().warnedFor = {};
+    state().view.pixelsPerDp = pixelsPerDp > 0.0f ? pixelsPerDp : 1.0f;
+    Refit();
 }
 
-Vector2 TouchLayout::CenterOf(const TouchPlacement& place)
+void TouchLayout::SetScale(float scale)
 {
-    const TouchArea& area = state().area;
-    return area.min + area.size() * place.anchor + place.offset * state().pixelsPerDp;
+    if (scale == state().wantedScale) return;
+    state().wantedScale = scale > 0.0f ? scale : 1.0f;
+    Refit();
+}
+
+void TouchLayout::SetMirrored(bool mirrored)
+{
+    if (mirrored == state().view.mirrored) return;
+    // The controls jump to the other side: a thumb on one no longer holds it.
+    ReleaseAll();
+    state().view.mirrored = mirrored;
+    Refit();
+}
+
+// The scale follows the screen, the density, the layout and the player's choice alike.
+void TouchLayout::Refit()
+{
+    State& s = state();
+    s.view.scale = TouchLayoutFit::FitScale(s.layout, s.view, s.wantedScale);
+    // The next screen set says again whether anything crowds.
+    s.warnedFor = {};
+}
+
+void TouchLayout::SetEditing(bool on)
+{
+    ReleaseAll();
+    state().editing = on;
+    state().selected = -1;
+}
+
+int TouchLayout::TargetAt(Vector2 point)
+{
+    const std::vector<TouchCircle> circles = TouchLayoutFit::Circles(state().layout, state().view);
+    for (size_t i = 0; i < circles.size(); ++i)
+        if (Vector2::Distance(point, circles[i].center) <= circles[i].radius) return static_cast<int>(i);
+    return -1;
+}
+
+bool TouchLayout::MoveTarget(int target, Vector2 center)
+{
+    if (target < 0) return false;
+    auto moved = TouchLayoutFit::Moved(state().layout, state().view, static_cast<size_t>(target), center);
+    if (!moved) return false;
+    const Vector2 before
+        = TouchLayoutFit::Targets(std::as_const(state().layout))[static_cast<size_t>(target)]->offset;
+    state().layout = std::move(*moved);
+    return TouchLayoutFit::Targets(std::as_const(state().layout))[static_cast<size_t>(target)]->offset
+        != before;
+}
+
+bool TouchLayout::ResizeTarget(int target, float radiusDp)
+{
+    if (target < 0) return false;
+    auto resized
+        = TouchLayoutFit::Resized(state().layout, state().view, static_cast<size_t>(target), radiusDp);
+    if (!resized) return false;
+    const float before = TargetRadiusDp(target);
+    state().layout = std::move(*resized);
+    return TargetRadiusDp(target) != before;
+}
+
+float TouchLayout::TargetRadiusDp(int target)
+{
+    const auto targets = TouchLayoutFit::Targets(std::as_const(state().layout));
+    return target >= 0 && static_cast<size_t>(target) < targets.size()
+        ? targets[static_cast<size_t>(target)]->radius
+        : 0.0f;
 }
 
 namespace {
@@ -58,9 +145,9 @@ std::string NameOf(const TouchLayout::Place& place) { return place.isStick ? "st
 // Controls on different anchors meet only on some screens; one line per screen shape says so.
 void TouchLayout::WarnOverlaps()
 {
-    state().warnedFor = state().area;
+    state().warnedFor = state().view.area;
     const std::vector<Place> places = Places();
-    const float gap = TouchLayoutReader::MinGapDp * state().pixelsPerDp;
+    const float gap = TouchLayoutReader::MinGapDp * state().view.pixelsPerDp;
     for (size_t i = 0; i < places.size(); ++i)
         for (size_t j = i + 1; j < places.size(); ++j)
             if (Vector2::Distance(places[i].center, places[j].center) - places[i].radius - places[j].radius
@@ -83,7 +170,7 @@ bool TouchLayout::Owns(int finger) { return FindFinger(finger) != nullptr; }
 bool TouchLayout::PressControl(int finger, Vector2 point)
 {
     State& s = state();
-    if (!s.enabled || FindFinger(finger)) return false;
+    if (!s.enabled || s.editing || FindFinger(finger)) return false;
     const auto& buttons = s.layout.buttons;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (Vector2::Distance(point, CenterOf(buttons[i].place)) > RadiusOf(buttons[i].place)) continue;
@@ -106,7 +193,8 @@ bool TouchLayout::PressControl(int finger, Vector2 point)
 bool TouchLayout::StartLook(int finger, Vector2 point)
 {
     State& s = state();
-    if (!s.enabled || !s.layout.look || FindFinger(finger) || !LookArea().Contains(point)) return false;
+    if (!s.enabled || s.editing || !s.layout.look || FindFinger(finger) || !LookArea().Contains(point))
+        return false;
     s.fingers.push_back({finger, Role::Look, 0, point});
     return true;
 }
@@ -116,7 +204,7 @@ void TouchLayout::MoveFinger(int finger, Vector2 point)
     Finger* held = FindFinger(finger);
     if (!held) return;
     if (held->role == Role::Stick) MoveStick(point);
-    if (held->role == Role::Look) state().lookMoved += (point - held->last) / state().pixelsPerDp;
+    if (held->role == Role::Look) state().lookMoved += (point - held->last) / state().view.pixelsPerDp;
     held->last = point;
 }
 
@@ -193,20 +281,22 @@ std::vector<TouchLayout::Place> TouchLayout::Places()
     if (const auto& stick = s.layout.stick) {
         const Vector2 center = CenterOf(stick->place);
         const float radius = RadiusOf(stick->place);
-        const bool held = std::any_of(
+        bool held = std::any_of(
             s.fingers.begin(), s.fingers.end(), [](const Finger& f) { return f.role == Role::Stick; });
         Vector2 knob = center;
         for (const Finger& f : s.fingers)
             if (f.role == Role::Stick)
                 knob = center
                     + (f.last - center).normalized() * std::min(radius, Vector2::Distance(f.last, center));
+        if (s.editing) held = s.selected == 0;
         places.push_back({true, "", center, radius, held, knob});
     }
     for (size_t i = 0; i < s.layout.buttons.size(); ++i) {
         const TouchButtonSpec& button = s.layout.buttons[i];
         const Vector2 center = CenterOf(button.place);
-        const bool held = std::any_of(s.fingers.begin(), s.fingers.end(),
+        bool held = std::any_of(s.fingers.begin(), s.fingers.end(),
             [&](const Finger& f) { return f.role == Role::Button && f.button == i; });
+        if (s.editing) held = s.selected == static_cast<int>(i + (s.layout.stick ? 1 : 0));
         places.push_back({false, button.label, center, RadiusOf(button.place), held, center});
     }
     return places;
@@ -216,6 +306,5 @@ TouchArea TouchLayout::LookArea()
 {
     const State& s = state();
     if (!s.layout.look) return {};
-    const Vector2 size = s.area.size();
-    return {s.area.min + size * s.layout.look->areaMin, s.area.min + size * s.layout.look->areaMax};
+    return s.view.LookArea(*s.layout.look);
 }

@@ -21,7 +21,6 @@ constexpr Color disabledTint {0.78f, 0.78f, 0.78f, 0.5f};
 
 // A slider drawn whole: a dark track, a light fill up to the value, a round handle on it.
 constexpr Color trackColor {0.12f, 0.12f, 0.14f, 0.85f};
-constexpr Color fillColor {0.93f, 0.74f, 0.29f, 1.0f};
 constexpr Color handleColor {0.97f, 0.97f, 0.95f, 1.0f};
 
 // The part of a rect an image's fill shows; radial fills are drawn whole.
@@ -88,7 +87,8 @@ void UiPainter::DrawSlider(const Slider& slider, const Rect& rect, float scale, 
     const Rect track {rect.x, rect.center().y - trackHeight * 0.5f, rect.width, trackHeight};
     const UiSprite& pill = UiSprite::Circle();
     batch.AddSprite(track, trackColor * Color(1, 1, 1, tint.a), pill, scale);
-    batch.AddSprite(track, {track.x, track.y, track.width * t, track.height}, fillColor * tint, pill, scale);
+    batch.AddSprite(
+        track, {track.x, track.y, track.width * t, track.height}, slider.fillColor * tint, pill, scale);
     const float handleSize = rect.height;
     const Rect handle {rect.x + rect.width * t - handleSize * 0.5f, rect.y, handleSize, handleSize};
     batch.AddSprite(handle, handleColor * tint, pill, scale);

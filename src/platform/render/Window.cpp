@@ -57,12 +57,61 @@ bool Window::Open(const WindowSettings& settings)
     if (!context)
         return Fail(std::string("this display has no OpenGL 3.3 core context (") + SDL_GetError() + ")");
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
-    // Without vsync the game still runs, only faster than the screen shows.
-    if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        Debug::Log(std::string("vsync is not available: ") + SDL_GetError());
-    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     current = this;
+    SetVsync(settings.vsync);
     return true;
+}
+
+bool Window::SetSize(int width, int height)
+{
+    if (!window || width <= 0 || height <= 0) return false;
+    SDL_SetWindowSize(window, width, height);
+    // A new size is centred again, so a larger window does not hang off the screen's edge.
+    if (!IsFullscreen()) SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+bool Window::SetFullscreen(bool on)
+{
+    if (!window) return false;
+    if (on == IsFullscreen()) return true;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("full screen cannot be changed: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Window::SetVsync(bool on)
+{
+    if (!context) return false;
+    // Without vsync the game still runs, only faster than the screen shows.
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
+        Debug::Log(
+            std::string(on ? "vsync is not available: " : "vsync cannot be turned off: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Window::IsFullscreen() const
+{
+    return window
+        && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+int Window::ScreenWidth() const
+{
+    int width = 0, height = 0;
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    return width;
+}
+
+int Window::ScreenHeight() const
+{
+    int width = 0, height = 0;
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    return height;
 }
 
 void Window::Close()

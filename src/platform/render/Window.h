@@ -42,6 +42,17 @@ public:
     // Makes the next PollEvents return false: the game's own quit button.
     void RequestQuit() { quitRequested = true; }
 
+    // The player's display options, applied to the open window (nothing when it is closed).
+    // The size is in screen units and counts for the window off full screen; full screen is
+    // borderless at the desktop's resolution. False when the system refused.
+    bool SetSize(int width, int height);
+    bool SetFullscreen(bool on);
+    bool SetVsync(bool on);
+    bool IsFullscreen() const;
+    // The window's size in screen units (the drawable may have more pixels on high-DPI screens).
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
     // The drawable size in pixels.
     int Width() const;
     int Height() const;

@@ -15,6 +15,7 @@ const TypeRegistration<Slider> registration("Slider", [](TypeBuilder<Slider>& t)
     t.Field("method", &Slider::method);
     t.Field("fillRect", &Slider::fillRect);
     t.Field("handleRect", &Slider::handleRect);
+    t.Field("fillColor", &Slider::fillColor);
     t.Method("SetValue", &Slider::SetValue);
 });
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/ListenerList.h"
@@ -26,6 +27,9 @@ public:
     // handle sits on it (both along the x of their parent).
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
+    // The drawn fill, when there is no fillRect of the scene's own: a warm gold unless a health
+    // bar's colour scale says otherwise.
+    Color fillColor {0.93f, 0.74f, 0.29f, 1.0f};
 
     void Awake() override { SetValueWithoutNotify(value); }
     void OnEnable() override { SetValueWithoutNotify(value); }

@@ -1,4 +1,5 @@
-// The window hands every event to its listeners in order, and knows when the player has quit.
+// The window hands every event to its listeners in order, knows when the player has quit, and
+// takes the player's size and full screen while it is open.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -38,6 +39,21 @@ TEST_F(WindowTest, EveryEventReachesEachListenerInOrderUntilQuit)
     EXPECT_FALSE(window->PollEvents());
     EXPECT_EQ(window->Width(), FrameWidth);
     EXPECT_EQ(Window::Current(), window.get());
+}
+
+TEST_F(WindowTest, ThePlayersSizeAndFullScreenReachTheOpenWindow)
+{
+    EXPECT_TRUE(window->SetSize(400, 240));
+    window->PollEvents();
+    EXPECT_EQ(window->ScreenWidth(), 400);
+    EXPECT_EQ(window->ScreenHeight(), 240);
+    if (window->SetFullscreen(true)) {
+        EXPECT_TRUE(window->IsFullscreen());
+        EXPECT_TRUE(window->SetFullscreen(false));
+    }
+    EXPECT_FALSE(window->IsFullscreen());
+    EXPECT_TRUE(window->SetSize(FrameWidth, FrameHeight));
+    EXPECT_FALSE(Window().SetSize(640, 360)) << "a closed window takes nothing";
 }
 
 }  // namespace
