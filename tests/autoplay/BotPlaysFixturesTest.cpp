@@ -64,6 +64,18 @@ TEST(BotPlaysFixtures, ARestAtTheCampfireIsEndedWithTheContinueButton)
     EXPECT_EQ(Mentions(run.err, "the arrow struck"), 0u) << run.err;
 }
 
+TEST(BotPlaysFixtures, AGuardKillsTheRaiderWhoComesAtTheFarmer)
+{
+    FixtureAssets assets("escort", {"escort"});
+    ProcessResult run = assets.Play(11);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json summary = Summary(run);
+    // The raider's death wins level 11; the guard goes on until the mission ends.
+    EXPECT_EQ(summary["outcome"], "completed") << run.LastLine() << "\n" << run.err;
+    EXPECT_EQ(summary["PlayerCoin"], 50);
+    EXPECT_EQ(summary["goal"], "guard Farmer");
+}
+
 TEST(BotPlaysFixtures, AGoalListItCannotReadIsAnErrorNamingTheLevelObjectAndTheWord)
 {
     FixtureAssets assets("badgoal", {"training", "badgoal"});

@@ -1,6 +1,7 @@
 #include "app/autoplay/ArrowGathering.h"
 
 #include "combat/ArrowObject.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Mathf.h"
 #include "platform/kit/ArrowPool.h"
 #include "platform/kit/WeaponBehavior.h"
@@ -16,6 +17,8 @@ std::vector<GameObject*> ArrowGathering::SpentArrowsNear(const BotContext& bot)
     const ArrowPool* quiver = bot.view.Quiver();
     if (!quiver) return found;
     const Vector3 feet = bot.view.Feet();
+    const WeaponBehavior* bow = bot.view.WeaponIn(BotView::BowSlot);
+    const float within = bow && bow->ammo <= 0 ? EmptyWithin : Within;
     for (const Ref<GameObject>& arrow : quiver->arrows()) {
         GameObject* spent = arrow.get();
         const ArrowObject* flown = spent ? spent->GetComponent<ArrowObject>() : nullptr;
@@ -23,7 +26,7 @@ std::vector<GameObject*> ArrowGathering::SpentArrowsNear(const BotContext& bot)
             || (!flown->hit && !flown->falling))
             continue;
         const Vector3 at = spent->transform()->position();
-        if (Vector3::Distance(at, feet) > Within || at.y - feet.y > HighestReach) continue;
+        if (Vector3::Distance(at, feet) > within || at.y - feet.y > HighestReach) continue;
         found.push_back(spent);
     }
     return found;
@@ -35,11 +38,16 @@ bool ArrowGathering::Tick(BotContext& bot)
     if (!bow || bow->maxAmmo <= 0) return false;
     const int wanted = Mathf::Min(EnoughAt, bow->maxAmmo);
     if (!picking && bow->ammo > LowAt) return false;
-    if (bow->ammo >= wanted) {
+    // Arrows are not picked up under an archer's eye: the fight goes on with what is left, or the blade.
+    if (bow->ammo >= wanted || BotCombat::NearestOpponent(bot.view.Position(), SafeFrom)) {
         picking.reset();
         return false;
     }
-    if (!picking) picking = std::make_unique<UseGoal>("spent arrows", &ArrowGathering::SpentArrowsNear);
+    if (!picking) {
+        if (SpentArrowsNear(bot).empty()) return false;
+        Debug::Log("Autoplay: " + std::to_string(bow->ammo) + " arrows left; picking up spent ones");
+        picking = std::make_unique<UseGoal>("spent arrows", &ArrowGathering::SpentArrowsNear);
+    }
     if (!picking->Tick(bot)) return true;
     picking.reset();
     return false;

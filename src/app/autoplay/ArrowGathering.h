@@ -9,9 +9,11 @@
 
 class ArrowGathering {
 public:
-    static constexpr int LowAt = 5;         // arrows left that send the bot gathering
-    static constexpr int EnoughAt = 15;     // arrows that end the gathering
-    static constexpr float Within = 25.0f;  // metres round the bot that are searched
+    static constexpr int LowAt = 5;               // arrows left that send the bot gathering
+    static constexpr int EnoughAt = 15;           // arrows that end the gathering
+    static constexpr float Within = 25.0f;        // metres round the bot that are searched
+    static constexpr float EmptyWithin = 100.0f;  // farther with none left: an empty bow is no bow
+    static constexpr float SafeFrom = 40.0f;  // no gathering with an opponent this near (archers reach far)
 
     // One frame of gathering; false when there is nothing to gather (the goals go on).
     bool Tick(BotContext& bot);

@@ -46,6 +46,12 @@ void AutoplayBot::Frame()
     if (mission != missionId) {
         missionId = mission;
         started = stopped = false;
+        working.reset();
+        bot = BotContext();
+        foes = FoeWatch();
+        gathering = ArrowGathering();
+        lastHealth = 0.0f;
+        bot.view.Refresh();
     }
     if (stopped) return;
     if (!started) {

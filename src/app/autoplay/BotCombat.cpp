@@ -188,9 +188,13 @@ void BotCombat::Shoot(
         return;
     }
     if (!clear) {
-        // Something stands between: go round it, nearer, still aiming.
-        if (footing == Footing::Close)
-            legs.WalkTo(view, hands, root, Mathf::Max(1.0f, standOff * 0.5f), false);
+        // Something stands between: to a spot from which the target shows, else nearer, aiming.
+        if (footing == Footing::Close) {
+            if (const std::optional<Vector3> spotToShoot = firing.For(view, target))
+                legs.WalkTo(view, hands, *spotToShoot, 0.8f, false);
+            else
+                legs.WalkTo(view, hands, root, Mathf::Max(1.0f, standOff * 0.5f), false);
+        }
         hands.LookAlong(now.direction);
         hands.HoldFire();
         ambushing = false;

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "app/autoplay/FiringPosition.h"
 #include "app/autoplay/TargetTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -63,6 +64,7 @@ private:
         const ArrowFlight& flight, Vector3 origin, const AimSolution& aim, const GameObject& target);
 
     TargetTracker tracker;
+    FiringPosition firing;
     // Where the drawn bow waits for a moving target, and until when the wait is worth it.
     bool ambushing = false;
     Vector3 ambush;
