@@ -1,7 +1,6 @@
 #include "platform/render/FrameLighting.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/core/Transform.h"
 #include "platform/render/Frustum.h"
@@ -47,14 +46,40 @@ void FrameLighting::Apply(ShaderProgram& program) const
     program.SetRgb("uAmbient", ambient);
     program.SetRgb("uFogColor", fogColor);
     program.Set("uFog", fog);
-    program.Set("uPointCount", static_cast<int>(points.size()));
-    for (size_t i = 0; i < points.size(); ++i) {
-        // Built by appending: GCC 12 warns falsely about `"[" + std::to_string(i)`.
-        std::string index("[");
-        index += std::to_string(i);
-        index += ']';
+}
+
+FrameLighting::PointSet FrameLighting::PointsTouching(Vector3 boundsMin, Vector3 boundsMax) const
+{
+    PointSet set;
+    for (size_t i = 0; i < points.size() && set.count < ShaderSources::MaxPointLights; ++i) {
         const PointLight& point = points[i];
-        program.Set(("uPointPosition" + index).c_str(), Vector4(point.position, point.range));
-        program.SetRgb(("uPointColor" + index).c_str(), point.color);
+        // The nearest point of the box to the light, against the light's reach.
+        Vector3 nearest = Vector3::Min(Vector3::Max(point.position, boundsMin), boundsMax);
+        if ((nearest - point.position).sqrMagnitude() >= point.range * point.range) continue;
+        set.index[static_cast<size_t>(set.count++)] = static_cast<std::uint8_t>(i);
     }
+    return set;
+}
+
+void FrameLighting::ApplyPoints(ShaderProgram& program, const PointSet& set, int slots) const
+{
+    // Spare slots hold a black light of unit reach: it adds nothing and divides by nothing.
+    std::array<float, ShaderSources::MaxPointLights * 4> positions {};
+    std::array<float, ShaderSources::MaxPointLights * 3> colours {};
+    for (int slot = 0; slot < slots; ++slot) {
+        float* position = &positions[static_cast<size_t>(slot) * 4];
+        float* colour = &colours[static_cast<size_t>(slot) * 3];
+        position[3] = 1.0f;
+        if (slot >= set.count) continue;
+        const PointLight& point = points[set.index[static_cast<size_t>(slot)]];
+        position[0] = point.position.x;
+        position[1] = point.position.y;
+        position[2] = point.position.z;
+        position[3] = point.range;
+        colour[0] = point.color.r;
+        colour[1] = point.color.g;
+        colour[2] = point.color.b;
+    }
+    program.SetVec4Array("uPointPosition", positions.data(), slots);
+    program.SetVec3Array("uPointColor", colours.data(), slots);
 }

@@ -17,6 +17,7 @@
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/ShadowMap.h"
@@ -37,7 +38,7 @@ float LargestScale(Vector3 scale)
 }  // namespace
 
 struct Renderer::Parts {
-    ShaderProgram scene;
+    SceneShaders scene;
     ShaderProgram shadow;
     SkyDome sky;
     ShadowMap shadowMap;
@@ -50,6 +51,7 @@ struct Renderer::Parts {
     Matrix4x4 view;
     Matrix4x4 projection;
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
+    Vector3 eye;
     bool shadowsOn = false;
     bool initialised = false;
     bool warnedNoCamera = false;
@@ -74,12 +76,10 @@ bool Renderer::Initialise()
         return false;
     }
     Parts& p = *parts;
-    if (!p.scene.Build("scene", ShaderSources::SceneVertex, ShaderSources::SceneFragment)
+    if (!p.scene.Initialise()
         || !p.shadow.Build("shadow", ShaderSources::ShadowVertex, ShaderSources::ShadowFragment)
         || !p.sky.Initialise())
         return false;
-    // Without a shadow map the world is still drawn, only without the sun's shadows.
-    p.shadowMap.Initialise(ShadowMap::DefaultSize);
     glGenBuffers(1, &p.instanceBuffer);
     p.initialised = true;
     current = this;
@@ -112,6 +112,8 @@ void Renderer::RenderFrame(int width, int height)
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (!p.target.Resize(width, height)) return;
+    // Without a shadow map the world is still drawn, only without the sun's shadows.
+    p.shadowMap.Resize(ShadowMap::SizeFor(height));
     p.meshes.DropUnused();
     if (Camera* camera = Camera::Rendering()) {
         float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -138,7 +140,8 @@ void Renderer::Gather(const Camera& camera, float aspect)
     p.projection = camera.ProjectionMatrix(aspect);
     Frustum view(p.projection * p.view);
     const Transform* eye = camera.transform();
-    p.lighting = FrameLighting::Gather(look, view, eye->position(), ShaderSources::MaxPointLights);
+    p.eye = eye->position();
+    p.lighting = FrameLighting::Gather(look, view, p.eye, ShaderSources::MaxPointLights);
     stats.pointLights = static_cast<int>(p.lighting.points.size());
 
     p.shadowsOn
@@ -164,12 +167,12 @@ void Renderer::Gather(const Camera& camera, float aspect)
         float radius = mesh->boundsRadius * LargestScale(scale);
         Material material = renderer->material();
         if (view.Intersects(centre, radius))
-            p.world.Add(mesh, material, model);
+            p.world.Add(mesh, material, model, centre, radius);
         else
             ++stats.culled;
         // Shadows care only about shape, so every caster of a mesh shares one draw.
         if (p.shadowsOn && material.castShadows && sunView.Intersects(centre, radius))
-            p.casters.Add(mesh, Material {}, model);
+            p.casters.Add(mesh, Material {}, model, centre, radius);
     }
     p.world.Finish();
     p.casters.Finish();
@@ -224,35 +227,45 @@ void Renderer::DrawWorld(const Camera& camera, float aspect)
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    p.shadowMap.BindTexture(GL_TEXTURE0);
+    p.scene.BeginPass();
+    DrawBatches(p.world, 0, false);
+    // The sky goes last and only where the world left the far depth: the pixels it would lose to
+    // the world are never shaded.
     if (camera.clearFlags == CameraClearFlags::Skybox) p.sky.Draw(p.view, p.projection, look, p.lighting);
+}
 
-    ShaderProgram& scene = p.scene;
-    scene.Use();
+void Renderer::SetFrameUniforms(ShaderProgram& scene) const
+{
+    const Parts& p = *parts;
     scene.Set("uViewProjection", p.projection * p.view);
     scene.Set("uLightViewProjection", p.lightViewProjection);
-    scene.Set("uCameraPosition", camera.transform()->position());
+    scene.Set("uCameraPosition", p.eye);
     scene.Set("uTime", Time::time);
     p.lighting.Apply(scene);
-    scene.Set("uShadowsOn", p.shadowsOn ? 1 : 0);
     scene.Set("uShadowTexel", p.shadowMap.Size() > 0 ? p.shadowMap.Texel() : 0.0f);
     scene.Set("uShadowMap", 0);
-    p.shadowMap.BindTexture(GL_TEXTURE0);
-    DrawBatches(p.world, 0, false);
 }
 
 void Renderer::DrawBatches(const DrawList& list, size_t instanceBase, bool shadowPass)
 {
     Parts& p = *parts;
+    const int fog = static_cast<int>(p.lighting.fog.x);
+    auto setUp = [this](ShaderProgram& scene) { SetFrameUniforms(scene); };
     for (const DrawList::Batch& batch : list.Batches()) {
-        GpuMesh& gpu = p.meshes.Get(batch.mesh);
         if (!shadowPass) {
             const Material& m = batch.material;
-            p.scene.SetRgb("uBaseColor", m.baseColor);
-            p.scene.SetRgb("uEmissive", m.emissive);
-            p.scene.Set("uPattern", static_cast<int>(m.pattern));
-            p.scene.Set("uPatternScale", m.patternScale);
-            p.scene.Set("uReceiveShadows", m.receiveShadows ? 1 : 0);
+            FrameLighting::PointSet lights = p.lighting.PointsTouching(batch.boundsMin, batch.boundsMax);
+            const int slots = SceneShaders::PointSlots(lights.count);
+            ShaderProgram* scene
+                = p.scene.Use({m.pattern, p.shadowsOn && m.receiveShadows, slots, fog}, setUp);
+            if (!scene) continue;
+            scene->SetRgb("uBaseColor", m.baseColor);
+            scene->SetRgb("uEmissive", m.emissive);
+            scene->Set("uPatternScale", m.patternScale);
+            if (slots > 0) p.lighting.ApplyPoints(*scene, lights, slots);
         }
+        GpuMesh& gpu = p.meshes.Get(batch.mesh);
         gpu.BindInstances(p.instanceBuffer, instanceBase + batch.first);
         gpu.DrawInstanced(batch.count);
         if (shadowPass) {

@@ -12,6 +12,7 @@
 
 class Camera;
 class DrawList;
+class ShaderProgram;
 
 // What the last frame cost, for the benchmark and the tests.
 struct RenderStats {
@@ -62,6 +63,7 @@ private:
     void DrawShadows();
     void DrawWorld(const Camera& camera, float aspect);
     void DrawBatches(const DrawList& list, size_t instanceBase, bool shadowPass);
+    void SetFrameUniforms(ShaderProgram& scene) const;
     void DrawOverlays(int width, int height);
     void UploadInstances();
 

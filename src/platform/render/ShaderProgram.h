@@ -42,6 +42,15 @@ public:
     {
         glUniformMatrix4fv(Uniform(uniformName), 1, GL_FALSE, m.m);
     }
+    // The first `count` elements of a uniform array, from packed floats.
+    void SetVec4Array(const char* uniformName, const float* values, int count)
+    {
+        glUniform4fv(Uniform(uniformName), count, values);
+    }
+    void SetVec3Array(const char* uniformName, const float* values, int count)
+    {
+        glUniform3fv(Uniform(uniformName), count, values);
+    }
 
 private:
     GLuint program = 0;

@@ -32,6 +32,11 @@ void main()
 }
 )";
 
+// Built in variants (see SceneShaders): PATTERN picks the surface pattern (0 none, 1 wood,
+// 2 stone, 3 grass, 4 water, 5 cloth, 6 metal, 7 thatch), SUN_SHADOWS (0 or 1) whether the sun's
+// shadow map is looked at, POINT_LIGHTS how many point lights there are, FOG the fog's mode (0
+// none, 1 linear, 2 exponential, 3 exponential squared). Each variant holds only its own lines:
+// a software rasteriser runs every line of a shader, branch taken or not.
 const char* const ShaderSources::SceneFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -48,17 +53,15 @@ uniform float uTime;
 
 uniform vec3 uBaseColor;
 uniform vec3 uEmissive;
-uniform int uPattern;
 uniform float uPatternScale;
-uniform int uReceiveShadows;
 
-uniform int uShadowsOn;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 
-uniform int uPointCount;
-uniform vec4 uPointPosition[8];
-uniform vec3 uPointColor[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];  // xyz the light, w its reach
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 
 out vec4 fragColor;
 
@@ -97,31 +100,36 @@ vec2 Pattern(vec3 n)
 {
     vec3 o = vObjectPosition * uPatternScale;
     vec3 w = vWorldPosition * uPatternScale;
-    if (uPattern == 1) {  // wood: rings round the long axis, streaked along it
-        float rings = fract(length(o.xz) * 6.0 + 2.0 * Noise(o * vec3(1.5, 0.2, 1.5)));
-        return vec2(0.75 + 0.3 * smoothstep(0.2, 0.8, rings) * (0.7 + 0.3 * Noise(o * vec3(8, 0.5, 8))), 0.05);
-    }
-    if (uPattern == 2) return vec2(Masonry(w, n) * (0.85 + 0.3 * Noise(w * 4.0)), 0.02);
-    if (uPattern == 3) return vec2(0.7 + 0.45 * Noise(w * 0.7) * (0.6 + 0.4 * Noise(w * 9.0)), 0.0);
-    if (uPattern == 4) {  // water: slow moving ripples that catch the sun
-        float ripple = Noise(vec3(w.x * 1.5 + uTime * 0.4, uTime * 0.3, w.z * 1.5 - uTime * 0.25));
-        return vec2(0.85 + 0.3 * ripple, 0.6);
-    }
-    if (uPattern == 5) {  // cloth: a fine weave
-        float weave = sin(o.x * 60.0) * sin(o.y * 60.0 + o.z * 60.0);
-        return vec2(0.9 + 0.1 * weave, 0.0);
-    }
-    if (uPattern == 6) return vec2(0.85 + 0.2 * Noise(o * vec3(40.0, 1.0, 1.0)), 0.8);
-    if (uPattern == 7) {  // thatch: straw streaks running down the roof
-        float straw = Noise(vec3(w.x * 12.0 + w.z * 12.0, w.y * 1.5, 0.0));
-        return vec2(0.6 + 0.35 * straw, 0.0);
-    }
+#if PATTERN == 1
+    // Wood: rings round the long axis, streaked along it.
+    float rings = fract(length(o.xz) * 6.0 + 2.0 * Noise(o * vec3(1.5, 0.2, 1.5)));
+    return vec2(0.75 + 0.3 * smoothstep(0.2, 0.8, rings) * (0.7 + 0.3 * Noise(o * vec3(8, 0.5, 8))), 0.05);
+#elif PATTERN == 2
+    return vec2(Masonry(w, n) * (0.85 + 0.3 * Noise(w * 4.0)), 0.02);
+#elif PATTERN == 3
+    return vec2(0.7 + 0.45 * Noise(w * 0.7) * (0.6 + 0.4 * Noise(w * 9.0)), 0.0);
+#elif PATTERN == 4
+    // Water: slow moving ripples that catch the sun.
+    float ripple = Noise(vec3(w.x * 1.5 + uTime * 0.4, uTime * 0.3, w.z * 1.5 - uTime * 0.25));
+    return vec2(0.85 + 0.3 * ripple, 0.6);
+#elif PATTERN == 5
+    // Cloth: a fine weave.
+    float weave = sin(o.x * 60.0) * sin(o.y * 60.0 + o.z * 60.0);
+    return vec2(0.9 + 0.1 * weave, 0.0);
+#elif PATTERN == 6
+    return vec2(0.85 + 0.2 * Noise(o * vec3(40.0, 1.0, 1.0)), 0.8);
+#elif PATTERN == 7
+    // Thatch: straw streaks running down the roof.
+    float straw = Noise(vec3(w.x * 12.0 + w.z * 12.0, w.y * 1.5, 0.0));
+    return vec2(0.6 + 0.35 * straw, 0.0);
+#else
     return vec2(1.0, 0.0);
+#endif
 }
 
 float SunShadow(vec3 n)
 {
-    if (uShadowsOn == 0 || uReceiveShadows == 0) return 1.0;
+#if SUN_SHADOWS
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Surfaces turned away from the sun need more bias to keep from shadowing themselves.
@@ -134,12 +142,16 @@ float SunShadow(vec3 n)
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, depth));
     return lit * 0.25;
+#else
+    return 1.0;
+#endif
 }
 
 vec3 PointLights(vec3 n)
 {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uPointCount; ++i) {
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
         float gap = length(toLight);
         float reach = gap / uPointPosition[i].w;
@@ -147,24 +159,29 @@ vec3 PointLights(vec3 n)
         float facing = max(dot(n, toLight / max(gap, 0.0001)), 0.0);
         sum += uPointColor[i] * facing * fade * fade;
     }
+#endif
     return sum;
 }
 
-// uFog: x the mode (0 none, 1 linear, 2 exponential, 3 exponential squared), y the density,
-// z and w the linear start and end.
+// uFog: y the density, z and w the linear start and end.
 float FogVisibility(float range)
 {
-    if (uFog.x < 0.5) return 1.0;
-    if (uFog.x < 1.5) return clamp((uFog.w - range) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
-    if (uFog.x < 2.5) return exp(-uFog.y * range);
+#if FOG == 1
+    return clamp((uFog.w - range) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0);
+#elif FOG == 2
+    return exp(-uFog.y * range);
+#elif FOG == 3
     float d = uFog.y * range;
     return exp(-d * d);
+#else
+    return 1.0;
+#endif
 }
 
 void main()
 {
     vec3 n = normalize(vNormal);
-    vec2 pattern = uPattern == 0 ? vec2(1.0, 0.0) : Pattern(n);
+    vec2 pattern = Pattern(n);
     vec3 albedo = uBaseColor * pattern.x;
     // A little more ambient from above than below, so undersides read as undersides.
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
@@ -172,6 +189,7 @@ void main()
     float sunLit = sunFacing > 0.0 ? SunShadow(n) : 0.0;
     vec3 light = ambient + uSunColor * sunFacing * sunLit + PointLights(n);
     vec3 color = albedo * light + uEmissive;
+    // The shininess is a constant of each pattern, so the dull ones lose this at compile time.
     if (pattern.y > 0.0) {
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
         vec3 halfway = normalize(toEye - uSunDirection);

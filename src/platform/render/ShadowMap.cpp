@@ -1,5 +1,6 @@
 #include "platform/render/ShadowMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Debug.h"
@@ -38,12 +39,27 @@ bool ShadowMap::Initialise(int mapSize)
     return complete;
 }
 
+int ShadowMap::SizeFor(int frameHeight)
+{
+    constexpr int step = 256;
+    const int wanted = (std::max(frameHeight, 1) * 2 + step - 1) / step * step;
+    return std::clamp(wanted, MinSize, DefaultSize);
+}
+
+bool ShadowMap::Resize(int mapSize)
+{
+    if (mapSize == asked) return size > 0;
+    const bool built = Initialise(mapSize);
+    asked = mapSize;
+    return built;
+}
+
 void ShadowMap::Release()
 {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (depthTexture) glDeleteTextures(1, &depthTexture);
     framebuffer = depthTexture = 0;
-    size = 0;
+    size = asked = 0;
 }
 
 Matrix4x4 ShadowMap::Fit(Vector3 lightDirection, Vector3 focus, float radius) const

@@ -9,6 +9,7 @@
 class ShadowMap {
 public:
     static constexpr int DefaultSize = 2048;
+    static constexpr int MinSize = 1024;
     // How far towards the sun a caster may stand outside the box and still throw its shadow in.
     static constexpr float CasterReach = 100.0f;
 
@@ -19,6 +20,13 @@ public:
 
     bool Initialise(int size = DefaultSize);
     void Release();
+    // The map for a frame this many pixels high: about two texels per screen row, so shadow
+    // edges stay as sharp as the screen shows them, and a smaller window does not fill (every
+    // frame) a map it cannot show. Between MinSize and DefaultSize, in steps of 256.
+    static int SizeFor(int frameHeight);
+    // Makes the map this size, rebuilding it only when the size asked for changes; false when
+    // there is no map (drawing goes on without shadows).
+    bool Resize(int mapSize);
 
     // The sun's view and projection for a box of the given radius round focus, for light that
     // travels along lightDirection. The box moves in whole shadow-map texels, so shadow edges do
@@ -38,4 +46,5 @@ private:
     GLuint framebuffer = 0;
     GLuint depthTexture = 0;
     int size = 0;
+    int asked = 0;  // the size last asked of Resize, built or not
 };

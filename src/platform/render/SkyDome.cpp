@@ -39,11 +39,12 @@ void SkyDome::Draw(const Matrix4x4& view, const Matrix4x4& projection, const Ren
     // The full-screen triangle faces whichever way it likes: the world's face culling is not for it.
     GLboolean culling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+    // It lies on the far plane: the depth test keeps it to the pixels the world left empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
     if (culling) glEnable(GL_CULL_FACE);
 }

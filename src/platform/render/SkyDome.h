@@ -18,7 +18,7 @@ public:
 
     bool Initialise();
     void Release();
-    // Fills the screen behind everything; draws before the world with depth writes off.
+    // Fills what the world left empty: drawn after it, on the far plane, with depth writes off.
     void Draw(const Matrix4x4& view, const Matrix4x4& projection, const RenderSettings& look,
         const FrameLighting& lighting);
 
