@@ -3,19 +3,17 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawGather.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameLighting.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMeshCache.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
@@ -29,11 +27,6 @@ static_assert(
 namespace {
 
 Renderer* current = nullptr;
-
-float LargestScale(Vector3 scale)
-{
-    return std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-}
 
 }  // namespace
 
@@ -153,29 +146,7 @@ void Renderer::Gather(const Camera& camera, float aspect)
         p.lightViewProjection = p.shadowMap.Fit(p.lighting.sunDirection, focus, radius);
     }
     Frustum sunView(p.lightViewProjection);
-
-    p.world.Clear();
-    p.casters.Clear();
-    for (MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-        if (renderer->isBatched()) continue;
-        const std::shared_ptr<const Mesh>& mesh = renderer->SharedMesh();
-        if (!mesh || mesh->IsEmpty()) continue;
-        const Transform* t = renderer->transform();
-        Vector3 scale = t->lossyScale();
-        Matrix4x4 model = Matrix4x4::TRS(t->position(), t->rotation(), scale);
-        Vector3 centre = model.MultiplyPoint3x4(mesh->boundsCenter);
-        float radius = mesh->boundsRadius * LargestScale(scale);
-        Material material = renderer->material();
-        if (view.Intersects(centre, radius))
-            p.world.Add(mesh, material, model, centre, radius);
-        else
-            ++stats.culled;
-        // Shadows care only about shape, so every caster of a mesh shares one draw.
-        if (p.shadowsOn && material.castShadows && sunView.Intersects(centre, radius))
-            p.casters.Add(mesh, Material {}, model, centre, radius);
-    }
-    p.world.Finish();
-    p.casters.Finish();
+    stats.culled = DrawGather::Collect(view, p.shadowsOn ? &sunView : nullptr, p.world, p.casters);
 }
 
 void Renderer::UploadInstances()

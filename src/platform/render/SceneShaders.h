@@ -1,8 +1,8 @@
 // The world's surface shader in the variants a frame draws with: one per surface pattern, with
 // or without the sun's shadow lookup, for a number of point lights and a kind of fog. A software
-// rasteriser (and many phone GPUs) pays for every line of a shader whether its branch is taken
-// or not, so a plain crate must not pay for the water's ripples, the stone's courses and eight
-// torches on the far side of the village.
+// rasteriser pays for every line of a shader whether its branch is taken or not (and a phone's
+// GPU for the registers of its longest branch), so a plain crate must not pay for the water's
+// ripples, the stone's courses and eight torches on the far side of the village.
 #pragma once
 #include <array>
 #include <functional>
@@ -17,7 +17,7 @@ public:
     struct Variant {
         SurfacePattern pattern = SurfacePattern::None;
         bool sunShadows = false;
-        int pointLights = 0;  // slots for point lights: one of PointSlots' answers
+        int pointLights = 0;  // lights that reach the surface; built for PointSlots of them
         int fog = 0;          // 0 none, 1 linear, 2 exponential, 3 exponential squared
     };
     static constexpr int PatternCount = static_cast<int>(SurfacePattern::Thatch) + 1;

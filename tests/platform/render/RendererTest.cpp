@@ -181,6 +181,42 @@ TEST_F(RendererTest, TorchLightsTheGroundAroundItAtNight)
     EXPECT_GT(nearTorch.r, nearTorch.b);
 }
 
+TEST_F(RendererTest, EveryTorchLightsTheGroundUnderItHoweverManyThereAre)
+{
+    // One, a few and many torches: the shaders are built for a handful of light counts, and
+    // every torch must still reach the ground it stands over.
+    for (int torches : {1, 3, 6}) {
+        SCOPED_TRACE(std::to_string(torches) + " torches");
+        World::Get().Reset();
+        MakeCamera({0, 12, 0}, {90.0f, 0.0f, 0.0f});
+        GameObject::Create("Look")->AddComponent<RenderSettings>()->ApplyPreset(LookPreset::Night);
+        MeshRenderer* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
+        ground->mesh = PrimitiveKind::Plane;
+        ground->size = {40, 1, 40};
+        std::vector<Vector3> spots;
+        for (int i = 0; i < torches; ++i) {
+            GameObject* torch = GameObject::Create("Torch");
+            spots.push_back({-10.0f + 4.0f * i, 0.0f, 0.0f});
+            torch->transform()->SetPosition(spots.back() + Vector3::up());
+            auto* flame = torch->AddComponent<Light>();
+            flame->type = LightType::Point;
+            flame->intensity = 2.0f;
+            flame->range = 2.5f;
+        }
+        FrameImage frame = Draw();
+        Camera* camera = Camera::main();
+        float aspect = static_cast<float>(FrameWidth) / FrameHeight;
+        auto groundPixel = [&](Vector3 world) {
+            Vector3 v = camera->WorldToViewportPoint(world, aspect);
+            return PixelAt(frame, v.x, 1.0f - v.y);
+        };
+        EXPECT_EQ(renderer->LastStats().pointLights, torches);
+        for (Vector3 spot : spots)
+            EXPECT_GT(Luminance(groundPixel(spot)), 3.0f * Luminance(groundPixel(spot + Vector3(0, 0, 4))))
+                << "under the torch at x " << spot.x;
+    }
+}
+
 TEST_F(RendererTest, OverlaysDrawOverTheWorldInTheOrderAdded)
 {
     MakeCamera(Vector3::zero());
