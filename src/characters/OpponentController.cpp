@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -47,6 +48,7 @@ const TypeRegistration<OpponentController> registration(
         t.Field("WalkSteps", &C::WalkSteps);
         t.Field("ArcherManNearAttackDist", &C::ArcherManNearAttackDist);
         t.Field("SwordManNearAttackDist", &C::SwordManNearAttackDist);
+        t.Field("SwordManStrikeUpHeight", &C::SwordManStrikeUpHeight);
         t.Field("FarAttackingDistance", &C::FarAttackingDistance);
         t.Field("MoveToPlayerDistance", &C::MoveToPlayerDistance);
         t.Field("ArcherAction", &C::ArcherAction, actions);
@@ -185,9 +187,11 @@ void OpponentController::ApplyDeath()
 void OpponentController::Update()
 {
     if (UpdateDeath()) return;
+    // Told to walk or run but held on the spot, the table has him stand on guard instead.
+    if (Anim && ArcherAgent) Anim->SetBool("Still", ArcherAgent->velocity().magnitude() < StillSpeed);
     WaypointPath* pursuit = PursuitPath();
     const Vector3 here = transform()->position();
-    if (pursuit) PlayerDist = Vector3::Distance(here, pursuit->transform()->position());
+    if (pursuit) PlayerDist = MeasurePlayer(*pursuit, here);
     WaypointPath* home = WaypointsContainerIndexStore >= 0
             && WaypointsContainerIndexStore < static_cast<int>(WaypointsContainer.size())
         ? WaypointsContainer[WaypointsContainerIndexStore].get()
@@ -201,6 +205,30 @@ void OpponentController::Update()
     if (pursuit && PlayerDist <= MoveToPlayerDistance && HurtDelay <= 0.0f) Engage();
     if (pursuit && PlayerDist > MoveToPlayerDistance && Petrolling && HurtDelay <= 0.0f && !InitialyIdle)
         ReturnToPost();
+}
+
+// From the soldier to the player's body. The pursuit path's first waypoint lies at the player's
+// feet; a sword man counts the height those stand above his own, up to what his blade reaches up
+// to, as nothing, so a player on a crate is as near as one beside it.
+float OpponentController::MeasurePlayer(const WaypointPath& pursuit, Vector3 here) const
+{
+    Vector3 player = pursuit.transform()->position();
+    if (OpponentCategory == OpponentType::SwordMan && pursuit.Count() > 0) {
+        const float rise = pursuit.WaypointPosition(0).y - here.y;
+        player.y -= Mathf::Clamp(rise, 0.0f, SwordManStrikeUpHeight);
+    }
+    return Vector3::Distance(here, player);
+}
+
+// Turns about the upright only: a soldier below a player on a crate keeps his feet on the ground
+// instead of leaning back to look up at him.
+void OpponentController::FacePlayer(const WaypointPath& pursuit)
+{
+    if (pursuit.Count() == 0) return;
+    Vector3 toward = pursuit.WaypointPosition(0) - transform()->position();
+    toward.y = 0.0f;
+    if (toward.sqrMagnitude() < 1e-8f) return;
+    transform()->SetRotation(Quaternion::LookRotation(toward, Vector3::up()));
 }
 
 // True while the soldier is dead: the death is applied on the first such frame only.
@@ -239,8 +267,7 @@ void OpponentController::Engage()
         MoveToPlayerDistance = ChasePlayerForeverDistance;
         MoveToPlayerDistanceStore = ChasePlayerForeverDistance - 1.0f;
     }
-    WaypointPath* pursuit = PursuitPath();
-    if (pursuit->Count() > 0) transform()->LookAt(pursuit->WaypointPosition(0));
+    FacePlayer(*PursuitPath());
     Petrolling = true;
     InitialPosition = false;
     InitialyIdle = false;

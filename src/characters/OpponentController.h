@@ -61,6 +61,10 @@ public:
     float FightDistance = 2.0f;  // the close band's current limit
     float ArcherManNearAttackDist = 6.0f;
     float SwordManNearAttackDist = 3.0f;
+    // How high above a sword man's own ground the player may stand (on a crate, a bale, a low rock)
+    // and still be struck, the blade cutting up at him: that much of the rise is not counted as
+    // distance, so the sword man closes in as on level ground.
+    float SwordManStrikeUpHeight = 1.5f;
     float FarAttackingDistance = 15.0f;
     float MoveToPlayerDistance = 25.0f;  // the soldier engages while the player is this near
     float MoveToPlayerDistanceStore = 25.0f;
@@ -90,6 +94,8 @@ public:
     static constexpr float SteeredShotRange = 500.0f;
     static constexpr float ShotForce = 15000.0f;
     static constexpr float ArrivalDistance = 1.9f;
+    // Slower than this over the ground he counts as standing, whatever his action.
+    static constexpr float StillSpeed = 0.2f;
     static constexpr int DeathAnimationValue = 13;
 
     void Awake() override;
@@ -121,5 +127,7 @@ private:
     void ReturnToPost();
     float NearAttackDistance() const;
     WaypointPath* PursuitPath() const;
+    float MeasurePlayer(const WaypointPath& pursuit, Vector3 here) const;
+    void FacePlayer(const WaypointPath& pursuit);
     void LaunchArrow(GameObject& copy, Collider& struck, Vector3 point, float distance);
 };

@@ -1,5 +1,7 @@
 #include "combat/CharacterDamage.h"
 
+#include <algorithm>
+
 #include "characters/DeerController.h"
 #include "characters/OpponentController.h"
 #include "characters/VillagerController.h"
@@ -20,6 +22,7 @@
 #include "platform/nav/PathFollower.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "player/FPSPlayer.h"
@@ -364,24 +367,66 @@ void CharacterDamage::RagDollDie(Rigidbody* hitBody, float bodyForce)
 void CharacterDamage::Update()
 {
     if (ragdollActive && !ragdollState) SwitchToRagdoll();
+    if (ragdollState) SettleStuckArrows();
+}
+
+// The controller's list of the character's colliders, the body parts that fall together.
+const std::vector<Ref<Collider>>* CharacterDamage::Parts() const
+{
+    if (KindOf() == Kind::Opponent && OpponentControllerComponent)
+        return &OpponentControllerComponent->colliders;
+    if (KindOf() == Kind::Deer && DeerControllerComponent) return &DeerControllerComponent->colliders;
+    if (KindOf() == Kind::Villager && VillagerControllerComponent)
+        return &VillagerControllerComponent->colliders;
+    return nullptr;
+}
+
+// An arrow stuck in a limb rides on the falling body, solid so that it can be picked up: left to
+// meet the body's own colliders it would push the body along from inside for good, a corpse that
+// slides off across the field or flies away. Arrows that strike the body after it fell too.
+void CharacterDamage::SettleStuckArrows()
+{
+    const std::vector<Ref<Collider>>* parts = Parts();
+    if (!parts) return;
+    for (ArrowObject* arrow : gameObject()->GetComponentsInChildren<ArrowObject>()) {
+        Collider* shaft = arrow->GetComponent<Collider>();
+        if (!shaft) continue;
+        const bool settled = std::any_of(settledArrows.begin(), settledArrows.end(),
+            [&](const Ref<Collider>& known) { return known.get() == shaft; });
+        if (settled) continue;
+        for (const Ref<Collider>& part : *parts)
+            if (part) Physics::IgnoreCollision(shaft, part.get());
+        settledArrows.emplace_back(shaft);
+    }
 }
 
 void CharacterDamage::SwitchToRagdoll()
 {
     ragdollState = true;
     DropWeapon();
-    const std::vector<Ref<Collider>>* parts = nullptr;
-    if (KindOf() == Kind::Opponent && OpponentControllerComponent)
-        parts = &OpponentControllerComponent->colliders;
-    if (KindOf() == Kind::Deer && DeerControllerComponent) parts = &DeerControllerComponent->colliders;
-    if (KindOf() == Kind::Villager && VillagerControllerComponent)
-        parts = &VillagerControllerComponent->colliders;
+    const std::vector<Ref<Collider>>* parts = Parts();
     Collider* capsule = nullptr;
     if (FPSRigidBodyWalkerComponent && FPSRigidBodyWalkerComponent->gameObject()->activeInHierarchy())
         capsule = FPSRigidBodyWalkerComponent->GetComponent<CapsuleCollider>();
     Collider* weapon = droppedWeapon ? droppedWeapon->GetComponentInChildren<Collider>() : nullptr;
     if (parts) Ragdoll::SettleParts(*parts, capsule, weapon);
-    float push = ragdollForce > 0.0f ? ragdollForce : attackForce;
-    Ragdoll::LetGo(bodies, ragdollHitBody.get(), attackDir2.normalized() * push);
+    // A beaten prisoner's death switches his foot box off, and with it all the falling body would
+    // land on: such a body stays where it died, and its death pose lays it on the ground.
+    if (HasFooting()) {
+        float push = ragdollForce > 0.0f ? ragdollForce : attackForce;
+        Ragdoll::LetGo(bodies, ragdollHitBody.get(), attackDir2.normalized() * push);
+    }
     if (auto* removal = GetComponent<RemoveBody>()) removal->StartRemoval(bodyStayTime);
+}
+
+// A solid collider still on that moves with the body that falls (the first one, the character's).
+bool CharacterDamage::HasFooting() const
+{
+    Rigidbody* falling = bodies.empty() ? nullptr : bodies.front().get();
+    if (!falling) return false;
+    for (Collider* collider : gameObject()->GetComponentsInChildren<Collider>())
+        if (!collider->isTrigger && collider->isActiveAndEnabled()
+            && collider->attachedRigidbody() == falling)
+            return true;
+    return false;
 }

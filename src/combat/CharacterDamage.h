@@ -12,6 +12,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/ui/ListenerList.h"
 
+class Collider;
 class DeerController;
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -88,6 +89,9 @@ private:
     void ReplaceWithDeadBody();
     void DropWeapon();
     void SwitchToRagdoll();
+    const std::vector<Ref<Collider>>* Parts() const;
+    void SettleStuckArrows();
+    bool HasFooting() const;
     void PlayDeathSound() const;
     void WarnMissingController() const;
 
@@ -95,4 +99,5 @@ private:
     float ragdollForce = 0.0f;
     float completionDue = -1.0f;  // game time of a completion this death scheduled
     Ref<GameObject> droppedWeapon;
+    std::vector<Ref<Collider>> settledArrows;  // arrows in the fallen body that no longer meet it
 };

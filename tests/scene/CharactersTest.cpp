@@ -1,9 +1,11 @@
 // The character prefabs at work in the running gameplay scene, on an open field of their own: a
-// sword man who sees the player closes in and strikes him, an archer hits a player standing 20 m
-// off, the player's arrows and sword kill soldiers (the head counts most) whose bodies then let him
-// by, deer die to one or two arrows and startle the herd, a hurt villager raises the alarm and the
-// beaten prisoner's death fails the mission. Last, every character the level files place is wired
-// to the player and to paths that stay where they are.
+// sword man who sees the player closes in and strikes him (several at once stand around him; one
+// strikes up at a player on a crate, stands guard below one out of reach and keeps to his wall
+// walk), an archer hits a player standing 20 m off, the player's arrows and sword kill soldiers (the
+// head counts most) whose bodies then let him by, deer die to one or two arrows and startle the
+// herd, a hurt villager raises the alarm, the beaten prisoner's death fails the mission, and every
+// kind of body lies where it fell. Last, every character the level files place is wired to the
+// player and to paths that stay where they are.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,17 +19,20 @@
 #include "characters/PursuitPoint.h"
 #include "characters/VillagerController.h"
 #include "combat/CharacterDamage.h"
+#include "combat/SwordFight.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
 #include "platform/anim/AnimTableLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
 #include "platform/kit/ArrowPool.h"
 #include "platform/kit/PlayerWeapons.h"
 #include "platform/kit/WeaponBehavior.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/PathFollower.h"
 #include "platform/nav/WaypointPath.h"
 #include "platform/physics/BoxCollider.h"
@@ -207,6 +212,86 @@ TEST_F(CharactersTest, ASwordManWhoSeesThePlayerComesToHimAndStrikesOnceASwing)
     }
 }
 
+TEST_F(CharactersTest, SwordMenComingForThePlayerTogetherStandAroundHimNotInOneAnother)
+{
+    player->hitPoints = 1000.0f;
+    std::vector<CharacterDamage*> men;
+    // In file, one behind the other, all coming the same way.
+    for (float z : {8.0f, 10.0f, 12.0f, 14.0f}) men.push_back(Place("SwordMan", {0, 0, z}, 180.0f));
+    Step(static_cast<int>(10.0f / Frame));
+    for (size_t i = 0; i < men.size(); ++i) {
+        EXPECT_LT(Flat(men[i]->transform()->position(), PlayerFeet()), 2.0f)
+            << "man " << i << " came to the player";
+        for (size_t j = i + 1; j < men.size(); ++j)
+            EXPECT_GT(Flat(men[i]->transform()->position(), men[j]->transform()->position()), 0.6f)
+                << "men " << i << " and " << j << " stand apart";
+    }
+}
+
+TEST_F(CharactersTest, ASwordManStrikesUpAtAPlayerOnABaleOrCrateAndStandsGuardBelowAPillar)
+{
+    struct Case {
+        const char* prefab;
+        float height;  // of the 1.2 m wide block the player stands on
+        bool struck;   // a man on a pillar is out of every blade's reach
+    };
+    for (const Case& c :
+        {Case {"SwordMan", 0.6f, true}, Case {"SwordMan", 0.9f, true}, Case {"SwordMan", 1.2f, true},
+            Case {"King", 1.2f, true}, Case {"Monster", 1.2f, true}, Case {"SwordMan", 3.0f, false}}) {
+        SCOPED_TRACE(std::string(c.prefab) + " below a block " + std::to_string(c.height) + " m high");
+        Launch();
+        GameObject* block = GameObject::Create("Crate");
+        block->transform()->SetPosition(Field + Vector3 {0.0f, 0.5f * c.height, 0.0f});
+        block->AddComponent<BoxCollider>()->size = {1.2f, c.height, 1.2f};
+        player->transform()->SetPosition(Field + Vector3 {0.0f, c.height + 1.05f, 0.0f});
+        player->hitPoints = 500.0f;
+        Step(10);
+        // Off to one side, so that he does not come at the crate square on.
+        CharacterDamage* swordMan = Place(c.prefab, {3, 0, 5}, 200.0f);
+        float nearest = INFINITY, highest = -INFINITY;
+        const bool struck = StepUntil(12.0f, [&] {
+            const Vector3 feet = swordMan->transform()->position() - Field;
+            nearest = std::min(nearest,
+                std::hypot(std::max(std::abs(feet.x) - 0.6f, 0.0f), std::max(std::abs(feet.z) - 0.6f, 0.0f)));
+            highest = std::max(highest, feet.y);
+            return player->hitPoints < 500.0f;
+        });
+        EXPECT_EQ(struck, c.struck);
+        EXPECT_GT(nearest, 0.9f * swordMan->GetComponent<NavMeshAgent>()->radius) << "walked into the crate";
+        EXPECT_LT(highest, 0.1f) << "climbed it";
+        if (!struck) {
+            EXPECT_EQ(swordMan->GetComponent<Animator>()->currentState(), "CombateMode")
+                << "held below, he stands on guard rather than running on the spot";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(500.0f - player->hitPoints,
+            swordMan->GetComponent<OpponentController>()->Sword->GetComponent<SwordFight>()->DamageToPlayer)
+            << "one blow, not two at once";
+        EXPECT_GT(swordMan->transform()->up().y, 0.99f) << "he stands upright to strike";
+
+        // The raised cut is turned from the pose just played, never again from a pose held still.
+        Transform* arm = swordMan->transform()->Find("Hips/Body/ArmR");
+        const Quaternion held = arm->rotation();
+        Time::timeScale = 0.0f;
+        Step(20);
+        Time::timeScale = 1.0f;
+        EXPECT_LT(Quaternion::Angle(arm->rotation(), held), 0.01f) << "the pause holds the swing";
+    }
+}
+
+TEST_F(CharactersTest, ASwordManOnAWallWalkKeepsToItWhenThePlayerIsBelow)
+{
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition(Field + Vector3 {0.0f, 2.0f, 10.0f});
+    wall->AddComponent<BoxCollider>()->size = {12.0f, 4.0f, 4.0f};
+    CharacterDamage* sentry = Place("SwordMan", {0, 4, 10}, 180.0f);
+    Step(static_cast<int>(6.0f / Frame));
+    const Vector3 feet = sentry->transform()->position() - Field;
+    EXPECT_NEAR(feet.y, 4.0f, 0.05f) << "he did not drop off the wall";
+    EXPECT_LT(feet.z, 9.0f) << "he came to its edge";
+    EXPECT_EQ(sentry->GetComponent<Animator>()->currentState(), "CombateMode") << "and stands on guard there";
+}
+
 TEST_F(CharactersTest, AnArcherHitsAPlayerStandingTwentyMetresOffAboutEveryThreeSeconds)
 {
     Place("ArcherMan", {0, 0, 20}, 180.0f);
@@ -325,6 +410,36 @@ TEST_F(CharactersTest, TheGuardBeatsThePrisonerToDeathAndTheMissionFails)
     ASSERT_TRUE(StepUntil(12.0f, [&] { return prisoner->hitPoints <= 0.0f; })) << "the blows do not land";
     EXPECT_TRUE(mission->LevelFailedPanel->activeSelf());
     EXPECT_FLOAT_EQ(guard->hitPoints, 100.0f) << "the guard's own sword never hurts him";
+}
+
+TEST_F(CharactersTest, EveryKindOfBodyLiesOnTheGroundWhereItFellArrowsAndAll)
+{
+    struct Case {
+        const char* prefab;
+        const char* head;
+        const char* shot;  // an arrow stays in it from before the death
+    };
+    // The prisoner's death switches his foot box off, the deer's its body box; an arrow low in the
+    // legs rides on the falling body by its feet.
+    for (const Case& c : {Case {"BeatenPrisoner", "Hips/Body/Head/Head Hit", "Hips/Legs Hit"},
+             Case {"Villager", "Hips/Body/Head/Head Hit", "Hips/Legs Hit"},
+             Case {"SwordMan", "Hips/Body/Head/Head Hit", "Hips/Legs Hit"},
+             Case {"Deer", "Body/Neck/Head/Head Hit", ""}}) {
+        SCOPED_TRACE(c.prefab);
+        Launch();
+        // Beyond the distance at which a soldier would come for the player.
+        CharacterDamage* body = Place(c.prefab, {0, 0, 30}, 180.0f);
+        Step(10);
+        Shoot(PartAt(body, c.shot) - Vector3 {0.0f, 0.3f, 0.0f});
+        const Vector3 fell = body->transform()->position();
+        body->ApplyDamage(1000.0f, Vector3::forward(), player->transform()->position(), nullptr, true, false);
+        Step(static_cast<int>(3.0f / Frame));
+        EXPECT_NEAR(body->transform()->position().y, Field.y, 0.03f) << "the feet stay on the ground";
+        EXPECT_LT(Flat(body->transform()->position(), fell), 0.3f) << "and where it fell";
+        const float head = PartAt(body, c.head).y - Field.y;
+        EXPECT_GT(head, 0.0f) << "not sunk into it";
+        EXPECT_LT(head, 0.5f) << "lying down";
+    }
 }
 
 TEST_F(CharactersTest, EveryCharacterOfTheLevelFilesStandsAloneWithPathsThatStayAndKnowsThePlayer)

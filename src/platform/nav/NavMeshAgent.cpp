@@ -17,6 +17,7 @@ const TypeRegistration<NavMeshAgent> registration("NavMeshAgent", [](TypeBuilder
     t.Field("acceleration", &NavMeshAgent::acceleration);
     t.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
     t.Field("radius", &NavMeshAgent::radius);
+    t.Field("dropHeight", &NavMeshAgent::dropHeight);
     t.Field("isStopped", &NavMeshAgent::isStopped);
     t.Field("updateRotation", &NavMeshAgent::updateRotation);
     t.Method("ResetPath", &NavMeshAgent::ResetPath);
@@ -27,15 +28,24 @@ const TypeRegistration<NavMeshAgent> registration("NavMeshAgent", [](TypeBuilder
 constexpr float ReplanDistance = 0.5f;
 // Closer than this, a destination is the one already planned for.
 constexpr float SamePlace = 0.01f;
+// Down a slope this steep (tan 60 degrees) a character walks; steeper, it is a fall.
+constexpr float SteepestSlope = 1.73f;
 
 float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(b.x - a.x, b.z - a.z); }
+
+// Every agent switched on: walking ones step around the others rather than into them.
+std::vector<Ref<NavMeshAgent>>& Crowd()
+{
+    static std::vector<Ref<NavMeshAgent>> crowd;
+    return crowd;
+}
 
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
     : Component(other), speed(other.speed), angularSpeed(other.angularSpeed),
       acceleration(other.acceleration), stoppingDistance(other.stoppingDistance), radius(other.radius),
-      isStopped(other.isStopped), updateRotation(other.updateRotation)
+      dropHeight(other.dropHeight), isStopped(other.isStopped), updateRotation(other.updateRotation)
 {
 }
 
@@ -49,6 +59,9 @@ bool NavMeshAgent::SetDestination(Vector3 destination)
         corners.back() = destination;
         return true;
     }
+    // Out of reach (the player up on a crate), a small move leaves the nearest place as it was,
+    // and the search that found it is the costliest the planner makes.
+    if (partial && moved <= ReplanDistance) return false;
     Replan();
     return !partial;
 }
@@ -67,7 +80,8 @@ void NavMeshAgent::Replan()
 void NavMeshAgent::Warp(Vector3 position)
 {
     float ground = position.y;
-    if (NavSurface::Current().GroundHeight(position.x, position.z, position.y, ground)) position.y = ground;
+    grounded = NavSurface::Current().GroundHeight(position.x, position.z, position.y, ground);
+    if (grounded) position.y = ground;
     if (transform()) transform()->SetPosition(position);
     ResetPath();
 }
@@ -101,10 +115,17 @@ std::vector<Vector3> NavMeshAgent::pathCorners() const
     return {corners.begin() + static_cast<std::ptrdiff_t>(nextCorner), corners.end()};
 }
 
+void NavMeshAgent::OnEnable()
+{
+    std::erase_if(Crowd(), [](const Ref<NavMeshAgent>& agent) { return !agent; });
+    Crowd().emplace_back(this);
+}
+
 void NavMeshAgent::OnDisable()
 {
     currentSpeed = 0.0f;
     currentVelocity = Vector3::zero();
+    std::erase_if(Crowd(), [this](const Ref<NavMeshAgent>& agent) { return !agent || agent.get() == this; });
 }
 
 void NavMeshAgent::Update()
@@ -123,14 +144,57 @@ void NavMeshAgent::Update()
 
     Transform* placed = transform();
     Vector3 from = placed->position();
-    Vector3 to = Walk(from, currentSpeed * seconds);
+    Vector3 to = KeepApart(from, Walk(from, currentSpeed * seconds));
     float ground = to.y;
-    if (NavSurface::Current().GroundHeight(to.x, to.z, from.y, ground)) to.y = ground;
+    const bool found = NavSurface::Current().GroundHeight(to.x, to.z, from.y, ground);
+    // A tower top's or a wall walk's edge: the way over it leads down a fall, and the character
+    // waits at the edge instead (a slope walked down in a long frame drops more than a step).
+    if (found && grounded && from.y - ground > dropHeight + SteepestSlope * Vector3::Distance(from, to)) {
+        currentSpeed = 0.0f;
+        currentVelocity = Vector3::zero();
+        return;
+    }
+    grounded = found;
+    if (found) to.y = ground;
     placed->SetPosition(to);
     currentVelocity = (to - from) / seconds;
 
     Vector3 heading = walking ? corners[nextCorner] - to : to - from;
     if (updateRotation) Turn(heading, seconds);
+}
+
+// Two soldiers coming for the player would otherwise end in one place, one inside the other. The
+// one walking gives way: the part of his step that goes into another is turned along him (round by
+// the right when they meet head on), and where they already overlap he steps out, at most a step a
+// frame. Those already standing keep their places.
+Vector3 NavMeshAgent::KeepApart(Vector3 from, Vector3 to) const
+{
+    Vector3 move {to.x - from.x, 0.0f, to.z - from.z};
+    const float step = move.magnitude();
+    if (step < 1e-5f) return to;
+    bool crowded = false;
+    for (const Ref<NavMeshAgent>& other : Crowd()) {
+        if (!other || other == this || !other->isActiveAndEnabled()) continue;
+        Vector3 away = to - other->transform()->position();
+        away.y = 0.0f;
+        const float apart = away.magnitude();
+        const float room = radius + other->radius;
+        if (apart >= room) continue;
+        crowded = true;
+        const Vector3 out = apart > 1e-4f ? away / apart : transform()->right();
+        const float into = -Vector3::Dot(move, out);
+        if (into > 0.0f) {
+            Vector3 along = move + out * into;
+            if (along.magnitude() < 0.5f * step) along = Vector3::Cross(out, Vector3::up());
+            move = along.normalized() * step;
+        }
+        move = move + out * Mathf::Min(room - apart, step);
+    }
+    if (!crowded) return to;
+    const float length = move.magnitude();
+    if (length > step) move = move * (step / length);
+    const Vector3 aside {from.x + move.x, to.y, from.z + move.z};
+    return NavSurface::Current().IsBlocked(aside, radius) ? to : aside;
 }
 
 Vector3 NavMeshAgent::Walk(Vector3 from, float step)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
 class NavMeshAgent final : public Component {
@@ -15,6 +16,7 @@ public:
     float acceleration = 8.0f;      // metres per second squared, also when slowing
     float stoppingDistance = 0.0f;  // stops this far short of the destination
     float radius = 0.5f;            // how far it keeps its centre from obstacles
+    float dropHeight = 1.0f;        // the deepest step down it takes: a deeper drop is a ledge
     bool isStopped = false;         // holds still, keeping its way for when it is cleared
     bool updateRotation = true;     // turn the character to face its way
 
@@ -39,6 +41,7 @@ public:
     // What is left of the way: the corners still to reach, the last one the end.
     std::vector<Vector3> pathCorners() const;
 
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -46,6 +49,8 @@ private:
     void Replan();
     // Moves along the corners by this frame's step and returns the new position.
     Vector3 Walk(Vector3 from, float step);
+    // Where a step from `from` to `to` lands once it gives way to the characters in its way.
+    Vector3 KeepApart(Vector3 from, Vector3 to) const;
     void Turn(Vector3 heading, float seconds);
 
     Vector3 target;
@@ -53,6 +58,7 @@ private:
     bool planned = false;
     bool walking = false;
     bool partial = false;
+    bool grounded = false;  // stood on ground found last frame, so a ledge can be told
     std::vector<Vector3> corners;
     size_t nextCorner = 0;
     float currentSpeed = 0.0f;

@@ -12,6 +12,9 @@ namespace {
 // nor walls to plan around: they will have moved by the time the character gets there.
 bool Static(const Collider* collider) { return collider && !collider->attachedRigidbody(); }
 
+// How far above a first ray's stop the second one starts.
+constexpr float RecastHeight = 0.05f;
+
 }  // namespace
 
 bool PhysicsNavSurface::GroundHeight(float x, float z, float nearY, float& height) const
@@ -30,6 +33,15 @@ bool PhysicsNavSurface::GroundHeight(float x, float z, float nearY, float& heigh
         if (ground == all.end()) return false;
         hit = *ground;
     }
+    // Cast from afar (a step above the feet down to the deepest drop) onto a level's wide ground
+    // box, Bullet's ray stops up to a few decimetres above the top; cast again from just above
+    // where it stopped, it meets the face exactly. Without this a soldier bobs over the meadow.
+    RaycastHit close;
+    const Vector3 above {x, hit.point.y + RecastHeight, z};
+    if (Physics::Raycast(above, Vector3::down(), close, RecastHeight + stepHeight, groundMask,
+            QueryTriggerInteraction::Ignore)
+        && close.collider == hit.collider)
+        hit = close;
     height = hit.point.y;
     return true;
 }
