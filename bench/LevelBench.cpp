@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchScreen.h"
 #include "app/AssetsFolder.h"
 #include "menu/MainMenue.h"
 #include "platform/adservices/AdServices.h"
@@ -41,8 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
+constexpr int Width = BenchScreen::Width;
+constexpr int Height = BenchScreen::Height;
 constexpr int GameplayScene = 1;
 constexpr float Frame = 1.0f / 60.0f;
 // The level runs this long before it is measured: the briefing is up and the characters move.
@@ -91,40 +92,6 @@ Game& TheGame()
     return game;
 }
 
-// One hidden window, renderer and UI for the whole program: opening them is not what is measured.
-struct Screen {
-    Window window;
-    Renderer renderer;
-    UiRenderer ui;
-    std::string error;
-
-    Screen()
-    {
-        const char* display = std::getenv("DISPLAY");
-        WindowSettings settings;
-        settings.width = Width;
-        settings.height = Height;
-        settings.hidden = true;
-        settings.vsync = false;  // the benchmark measures drawing, not the screen's refresh
-        if (!display || !*display)
-            error = "no display: run under Xvfb (scripts/test starts one)";
-        else if (!window.Open(settings))
-            error = window.LastError();
-        else if (!renderer.Initialise())
-            error = "the renderer does not initialise on this display";
-        else if (!ui.Initialise())
-            error = "the UI fonts are missing";
-        else
-            ui.Install(renderer);
-    }
-};
-
-Screen& TheScreen()
-{
-    static Screen screen;
-    return screen;
-}
-
 void SaveShot(Renderer& renderer, int level)
 {
     const char* folder = std::getenv("HARTWOOD_BENCH_SHOTS");
@@ -136,7 +103,7 @@ void SaveShot(Renderer& renderer, int level)
 void LevelFrame(benchmark::State& state)
 {
     Game& game = TheGame();
-    Screen& screen = TheScreen();
+    BenchScreen& screen = BenchScreen::Get();
     if (!game.error.empty() || !screen.error.empty()) {
         state.SkipWithError((game.error + screen.error).c_str());
         return;

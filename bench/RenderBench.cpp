@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -21,42 +22,8 @@
 
 namespace {
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
-
-// One window, renderer and UI for the whole program: opening them is not what is measured.
-struct Screen {
-    Window window;
-    Renderer renderer;
-    UiRenderer ui;
-    std::string error;
-
-    Screen()
-    {
-        const char* display = std::getenv("DISPLAY");
-        WindowSettings settings;
-        settings.width = Width;
-        settings.height = Height;
-        settings.hidden = true;
-        settings.vsync = false;  // the benchmark measures drawing, not the screen's refresh
-        if (!display || !*display)
-            error = "no display: run under Xvfb (scripts/test starts one)";
-        else if (!window.Open(settings))
-            error = window.LastError();
-        else if (!renderer.Initialise())
-            error = "the renderer does not initialise on this display";
-        else if (!ui.Initialise())
-            error = "the UI fonts are missing";
-        else
-            ui.Install(renderer);
-    }
-};
-
-Screen& TheScreen()
-{
-    static Screen screen;
-    return screen;
-}
+constexpr int Width = BenchScreen::Width;
+constexpr int Height = BenchScreen::Height;
 
 void BuildField(int boxes, bool shadows)
 {
@@ -101,7 +68,7 @@ void BuildField(int boxes, bool shadows)
 
 void FrameOfBoxesAndPanels(benchmark::State& state)
 {
-    Screen& screen = TheScreen();
+    BenchScreen& screen = BenchScreen::Get();
     if (!screen.error.empty()) {
         state.SkipWithError(screen.error.c_str());
         return;

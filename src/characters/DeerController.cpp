@@ -99,11 +99,8 @@ void DeerController::ArcherAllStatesFunc()
 
 void DeerController::PathChangeFunc()
 {
-    PathFollower* follower = PathFollowerInstance.get();
-    if (!follower || WaypointsContainerIndex < 0
-        || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
-        return;
-    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), ArcherAgent.get());
+    if (PathFollowerInstance)
+        PathFollowerInstance->AssignPathAt(WaypointsContainer, WaypointsContainerIndex, ArcherAgent.get());
 }
 
 // Any path but the player's (0), the last one and the current one.

@@ -343,11 +343,8 @@ void OpponentController::ReturnToPost()
 
 void OpponentController::PathChangeFunc()
 {
-    PathFollower* follower = PathFollowerInstance.get();
-    if (!follower || WaypointsContainerIndex < 0
-        || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
-        return;
-    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), ArcherAgent.get());
+    if (PathFollowerInstance)
+        PathFollowerInstance->AssignPathAt(WaypointsContainer, WaypointsContainerIndex, ArcherAgent.get());
 }
 
 void OpponentController::DetectNearArchersFunc()

@@ -120,11 +120,8 @@ void VillagerController::VillagerAllStatesFunc()
 
 void VillagerController::AssignCurrentPath()
 {
-    PathFollower* follower = PathFollowerInstance.get();
-    if (!follower || WaypointsContainerIndex < 0
-        || WaypointsContainerIndex >= static_cast<int>(WaypointsContainer.size()))
-        return;
-    follower->AssignPath(WaypointsContainer[WaypointsContainerIndex].get(), VillagerAgent.get());
+    if (PathFollowerInstance)
+        PathFollowerInstance->AssignPathAt(WaypointsContainer, WaypointsContainerIndex, VillagerAgent.get());
 }
 
 void VillagerController::DetectNearArchersFunc()

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../ads/FakeAdServices.h"
+#include "ShippedScene.h"
 #include "characters/DeerController.h"
 #include "characters/OpponentController.h"
 #include "characters/PursuitPoint.h"
@@ -60,25 +60,18 @@ bool Holds(const Transform* parent, const std::string& name)
     return false;
 }
 
-class CharactersTest : public FakeAdsFixture {
+class CharactersTest : public ShippedSceneFixture {
 protected:
     void SetUp() override
     {
-        FakeAdsFixture::SetUp();
-        const auto assets = std::filesystem::path(__FILE__).parent_path() / "../../assets";
-        SceneLoader::Install(assets);
-        AnimTableLibrary::SetAssetsFolder(assets);
-        Physics::Install();
-        Input::InstallFrameHook();
+        ShippedSceneFixture::SetUp();
+        AnimTableLibrary::SetAssetsFolder(Assets());
         Launch();
     }
     // The gameplay scene at a level with the player standing on the field, facing +z.
     void Launch(int level = 9)
     {
-        MainMenue::LevelNo = level;
-        World::Get().Reset();
-        SceneLoader::LoadSceneNow(1);
-        Step();
+        LoadShipped(1, level);
         mission = GameObject::FindWithTag("ScriptManager")->GetComponent<PlayMode>();
         player = GameObject::Find("FPS Player")->GetComponent<FPSPlayer>();
         weapons = Object::FindObjectOfType<PlayerWeapons>();
@@ -94,11 +87,8 @@ protected:
     }
     void TearDown() override
     {
-        TouchControls::Reset();
-        World::Get().sceneLoader = nullptr;
         AnimTableLibrary::Clear();
-        MainMenue::LevelNo = 1;
-        FakeAdsFixture::TearDown();
+        ShippedSceneFixture::TearDown();
     }
 
     // A character of the prefab standing at `at` on the field (x to the side, z ahead of the

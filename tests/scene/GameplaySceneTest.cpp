@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "../ads/FakeAdServices.h"
 #include "SceneButtons.h"
+#include "ShippedScene.h"
 #include "combat/ArrowObject.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
@@ -28,27 +28,12 @@ namespace {
 
 constexpr int PlayerLayer = 11;
 
-class GameplaySceneTest : public FakeAdsFixture {
+class GameplaySceneTest : public ShippedSceneFixture {
 protected:
-    void SetUp() override
-    {
-        FakeAdsFixture::SetUp();
-        SceneLoader::Install(std::filesystem::path(__FILE__).parent_path() / "../../assets");
-    }
-    void TearDown() override
-    {
-        World::Get().sceneLoader = nullptr;
-        MainMenue::LevelNo = 1;
-        FakeAdsFixture::TearDown();
-    }
-
     // Scene 1 at this level, started the way the menu's Play starts it.
     void Launch(int level)
     {
-        MainMenue::LevelNo = level;
-        World::Get().Reset();
-        SceneLoader::LoadSceneNow(1);
-        Step();
+        LoadShipped(1, level);
         mission = GameObject::FindWithTag("ScriptManager")->GetComponent<PlayMode>();
     }
 

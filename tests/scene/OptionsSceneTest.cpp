@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "../ads/FakeAdServices.h"
+#include "ShippedScene.h"
 #include "app/WindowOptions.h"
 #include "menu/MainMenue.h"
 #include "menu/options/OptionChoice.h"
@@ -27,30 +27,23 @@
 
 namespace {
 
-class OptionsSceneTest : public FakeAdsFixture {
+class OptionsSceneTest : public ShippedSceneFixture {
 protected:
     void SetUp() override
     {
-        FakeAdsFixture::SetUp();
+        ShippedSceneFixture::SetUp();
         Input::Reset();
-        Input::InstallFrameHook();
-        SceneLoader::Install(std::filesystem::path(__FILE__).parent_path() / "../../assets");
     }
     void TearDown() override
     {
         KeyCapture::Disarm();
         Input::Reset();
-        World::Get().sceneLoader = nullptr;
-        MainMenue::LevelNo = 1;
-        FakeAdsFixture::TearDown();
+        ShippedSceneFixture::TearDown();
     }
 
     void Launch(int scene, int level = 3)
     {
-        MainMenue::LevelNo = level;
-        World::Get().Reset();
-        SceneLoader::LoadSceneNow(scene);
-        Step();
+        LoadShipped(scene, level);
         options = GameObject::Find("Options")->GetComponent<OptionsMenu>();
     }
     static void Press(std::string_view path)

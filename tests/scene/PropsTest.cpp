@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../ads/FakeAdServices.h"
+#include "ShippedScene.h"
 #include "combat/ArrowObject.h"
 #include "menu/MainMenue.h"
 #include "mission/PlayMode.h"
@@ -34,29 +34,11 @@ constexpr float ShootingLineZ = 16.0f;
 constexpr float WaterLevel = -0.5f;
 constexpr int RayIgnoringLayer = 2;
 
-class PropsTest : public FakeAdsFixture {
+class PropsTest : public ShippedSceneFixture {
 protected:
-    void SetUp() override
-    {
-        FakeAdsFixture::SetUp();
-        SceneLoader::Install(std::filesystem::path(__FILE__).parent_path() / "../../assets");
-        Physics::Install();
-        Input::InstallFrameHook();
-    }
-    void TearDown() override
-    {
-        TouchControls::Reset();
-        World::Get().sceneLoader = nullptr;
-        MainMenue::LevelNo = 1;
-        FakeAdsFixture::TearDown();
-    }
-
     void Launch(int level)
     {
-        MainMenue::LevelNo = level;
-        World::Get().Reset();
-        SceneLoader::LoadSceneNow(1);
-        Step();
+        LoadShipped(1, level);
         mission = GameObject::FindWithTag("ScriptManager")->GetComponent<PlayMode>();
         walker = Object::FindObjectOfType<FPSRigidBodyWalker>();
         quiver = Object::FindObjectOfType<ArrowPool>(true);

@@ -43,6 +43,12 @@ void PathFollower::AssignPath(WaypointPath* newPath, NavMeshAgent* agent)
     SetPath(newPath);
 }
 
+void PathFollower::AssignPathAt(const std::vector<Ref<WaypointPath>>& paths, int index, NavMeshAgent* agent)
+{
+    if (index < 0 || index >= static_cast<int>(paths.size())) return;
+    AssignPath(paths[static_cast<size_t>(index)].get(), agent);
+}
+
 void PathFollower::SetPath(WaypointPath* newPath)
 {
     path = newPath;

@@ -2,6 +2,8 @@
 // soldiers' patrols and pursuit, the deer's wanders and flights, the villagers' runs.
 // The character controllers steer it with SetPath, ChangeSpeed, Stop, Pause and Resume.
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -28,6 +30,9 @@ public:
     // How the characters hand over a route: the follower switched on, the agent's stop cleared,
     // start-when-enabled and move-to-path-first set, then SetPath.
     void AssignPath(WaypointPath* newPath, NavMeshAgent* agent);
+    // The same with the path at index in a character's list of paths; an index outside the list
+    // changes nothing.
+    void AssignPathAt(const std::vector<Ref<WaypointPath>>& paths, int index, NavMeshAgent* agent);
     // The agent's speed from now on; 0 halts it while the route stays.
     void ChangeSpeed(float speed);
     // All movement ends and the agent stands still, keeping the route for Resume or SetPath.

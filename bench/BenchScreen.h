@@ -1,0 +1,45 @@
+// The benchmarks' screen: one hidden window, renderer and UI for the whole program, since opening
+// them is not what is measured. `error` says why drawing benchmarks must skip.
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Window.h"
+
+struct BenchScreen {
+    static constexpr int Width = 1280;
+    static constexpr int Height = 720;
+
+    Window window;
+    Renderer renderer;
+    UiRenderer ui;
+    std::string error;
+
+    BenchScreen()
+    {
+        const char* display = std::getenv("DISPLAY");
+        WindowSettings settings;
+        settings.width = Width;
+        settings.height = Height;
+        settings.hidden = true;
+        settings.vsync = false;  // the benchmark measures drawing, not the screen's refresh
+        if (!display || !*display)
+            error = "no display: run under Xvfb (scripts/test starts one)";
+        else if (!window.Open(settings))
+            error = window.LastError();
+        else if (!renderer.Initialise())
+            error = "the renderer does not initialise on this display";
+        else if (!ui.Initialise())
+            error = "the UI fonts are missing";
+        else
+            ui.Install(renderer);
+    }
+
+    static BenchScreen& Get()
+    {
+        static BenchScreen screen;
+        return screen;
+    }
+};
