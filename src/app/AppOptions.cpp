@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/autoplay/GoalList.h"
+
 namespace {
 
 // "1280x720" into its two numbers, or nothing if it is not two whole numbers around an x.
@@ -32,6 +34,14 @@ std::string CheckSize(const std::string& text)
     return {};
 }
 
+// A goal list is refused before the run starts, as the data check refuses a level's list.
+std::string CheckGoals(const std::string& text)
+{
+    const std::vector<std::string> lines = SplitGoalLine(text);
+    if (lines.empty()) return "the goal list is empty";
+    return ReadGoalList(lines).error;
+}
+
 }  // namespace
 
 ParsedOptions ParseAppOptions(int argc, const char* const* argv)
@@ -55,6 +65,12 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
     app.add_flag("--autoplay", options.autoplay,
            "A bot plays the mission of --level through the player's controls (needs --level)")
         ->needs(app.get_option("--level"));
+    std::string goals;
+    app.add_option("--autoplay-goals", goals,
+           "The bot's goals, apart by semicolons (\"kill Prisoner 3; zone\"), instead of the level's "
+           "own list (needs --autoplay)")
+        ->needs(app.get_option("--autoplay"))
+        ->check(CheckGoals);
     std::string size;
     app.add_option("--size", size, "Window size WxH in screen units (640x360 to 7680x4320; default 1280x720)")
         ->check(CheckSize);
@@ -80,6 +96,7 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
         return parsed;
     }
     if (!size.empty()) ReadSize(size, options.width, options.height);
+    options.autoplayGoals = SplitGoalLine(goals);
     parsed.options = options;
     return parsed;
 }

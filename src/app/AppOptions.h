@@ -13,6 +13,9 @@ struct AppOptions {
     std::string dataDir;       // empty: the user's data folder
     std::optional<int> level;  // start the gameplay scene at this level
     bool autoplay = false;     // the bot plays that level through the player's controls
+    // With --autoplay-goals: the goals the bot works through instead of the level's own list
+    // (one goal a line, as a level file writes them); empty: the level's list.
+    std::vector<std::string> autoplayGoals;
     bool checkData = false;
     bool version = false;
     // The window: its size in screen units (--size WxH), full screen, and a PNG of the frame

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ads/AdNetworkScript.h"
+#include "app/FailureReason.h"
 #include "app/WindowLoop.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/GoalListCheck.h"
@@ -74,7 +75,7 @@ int Game::Run()
         if (!windowed->Open()) return 1;
     }
     if (!StartUp()) return 1;
-    if (options.autoplay) bot = AutoplayBot::Install(World::Get());
+    if (options.autoplay) bot = AutoplayBot::Install(World::Get(), options.autoplayGoals);
     int code = 0;
     const long firstFrame = Time::frameCount;
     const auto start = std::chrono::steady_clock::now();
@@ -231,6 +232,7 @@ RunSummary Game::Summarise(long frames, double wall) const
     if (const PlayMode* mission = Mission()) {
         summary.level = mission->missionLevel();
         summary.outcome = OutcomeOf(*mission);
+        if (summary.outcome == "failed") summary.reason = FailureReason(*mission);
         summary.playerCoin = mission->PlayerCoin;
         summary.enemyCounter = mission->EnemyCounter;
     } else if (const MainMenue* menu = Object::FindObjectOfType<MainMenue>()) {

@@ -12,5 +12,6 @@ std::string RunSummary::ToJson() const
         {"frames", frames}, {"wall", rounded(wall)},
         {"frameMs", frames > 0 ? rounded(wall * 1000.0 / static_cast<double>(frames)) : 0.0}};
     if (!goal.empty()) line["goal"] = goal;
+    if (!reason.empty()) line["reason"] = reason;
     return line.dump();
 }

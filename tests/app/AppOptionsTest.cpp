@@ -53,6 +53,41 @@ TEST(AppOptions, RefusesBadValuesNamingTheOption)
     }
 }
 
+TEST(AppOptions, ReadsTheBotsGoalsAsOneLineApartBySemicolons)
+{
+    ParsedOptions parsed = Parse(
+        {"--headless", "--level", "12", "--autoplay", "--autoplay-goals", " kill Prisoner 3 ;wait 2"});
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    EXPECT_EQ(parsed.options->autoplayGoals, (std::vector<std::string> {"kill Prisoner 3", "wait 2"}));
+    // Without the option the bot plays the level's own list.
+    EXPECT_TRUE(Parse({"--level", "12", "--autoplay"}).options->autoplayGoals.empty());
+}
+
+TEST(AppOptions, RefusesAGoalListItCannotReadNamingTheGoalAndTheWord)
+{
+    struct Case {
+        const char* goals;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"walk Bot Path 1; shoot Prisoner 3", "goal 2 \"shoot Prisoner 3\": \"shoot\" is not a goal word"},
+        {"wait soon", "goal 1 \"wait soon\": \"soon\" is not a number of seconds"},
+        {"walk Bot Path 1;; zone", "goal 2 is empty"},
+        {"  ", "the goal list is empty"},
+    };
+    for (const Case& c : cases) {
+        ParsedOptions parsed = Parse({"--level", "12", "--autoplay", "--autoplay-goals", c.goals});
+        EXPECT_FALSE(parsed.options) << c.goals;
+        EXPECT_NE(parsed.exitCode, 0) << c.goals;
+        EXPECT_NE(parsed.message.find(std::string("--autoplay-goals: ") + c.named), std::string::npos)
+            << parsed.message;
+    }
+    // The goals are the bot's: without it they would be ignored, so they are refused.
+    ParsedOptions alone = Parse({"--level", "12", "--autoplay-goals", "zone"});
+    EXPECT_FALSE(alone.options);
+    EXPECT_NE(alone.message.find("--autoplay"), std::string::npos) << alone.message;
+}
+
 TEST(RunSummary, IsOneJsonObjectWithTheFieldsInOrder)
 {
     RunSummary summary;
@@ -68,6 +103,9 @@ TEST(RunSummary, IsOneJsonObjectWithTheFieldsInOrder)
     // With the bot playing, the goal it was on closes the line.
     summary.goal = "walk Bot Path 2";
     EXPECT_NE(summary.ToJson().find(R"("frameMs":2.5,"goal":"walk Bot Path 2"})"), std::string::npos);
+    // A lost mission says what lost it, last.
+    summary.reason = "player died";
+    EXPECT_NE(summary.ToJson().find(R"(,"reason":"player died"})"), std::string::npos);
 }
 
 }  // namespace

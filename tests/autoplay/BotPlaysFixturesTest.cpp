@@ -42,6 +42,17 @@ TEST(BotPlaysFixtures, KillClearAndUseWinTheCamp)
     EXPECT_EQ(summary["PlayerCoin"], 100);
 }
 
+TEST(BotPlaysFixtures, AFoeToBeKilledByNameWhoFellEarlierIsNotWaitedFor)
+{
+    FixtureAssets assets("camp-fallen", {"camp"});
+    // The clear kills the archer too, before his own goal comes up.
+    ProcessResult run = assets.Play(2, 300.0, "clear; kill Camp Archer; use Level Complete Pickup");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["outcome"], "completed") << run.LastLine() << "\n" << run.err;
+    EXPECT_EQ(summary["goal"], "done");
+}
+
 TEST(BotPlaysFixtures, TheHuntBringsDownFiveDeerWithTheBow)
 {
     FixtureAssets assets("hunt", {"hunt"});

@@ -49,10 +49,11 @@ void FixtureAssets::LayOver(const std::string& fixture)
     }
 }
 
-ProcessResult FixtureAssets::Play(int level, double seconds) const
+ProcessResult FixtureAssets::Play(int level, double seconds, const std::string& goals) const
 {
-    return RunProcess({HARTWOOD_EXE, "--headless", "--level", std::to_string(level), "--autoplay",
-                          "--seconds", std::to_string(seconds), "--seed", "1", "--data-dir",
-                          FreshDataFolder(root.parent_path().filename().string())},
-        {"HARTWOOD_ASSETS=" + root.string()});
+    std::vector<std::string> arguments = {HARTWOOD_EXE, "--headless", "--level", std::to_string(level),
+        "--autoplay", "--seconds", std::to_string(seconds), "--seed", "1", "--data-dir",
+        FreshDataFolder(root.parent_path().filename().string())};
+    if (!goals.empty()) arguments.insert(arguments.end(), {"--autoplay-goals", goals});
+    return RunProcess(arguments, {"HARTWOOD_ASSETS=" + root.string()});
 }

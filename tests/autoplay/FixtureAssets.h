@@ -16,8 +16,9 @@ public:
     ~FixtureAssets();
 
     const std::filesystem::path& folder() const { return root; }
-    // Runs hartwood headless on this copy at the level, with the bot and a fresh data folder.
-    ProcessResult Play(int level, double seconds = 300.0) const;
+    // Runs hartwood headless on this copy at the level, with the bot and a fresh data folder;
+    // with goals, the bot plays those instead of the level's list.
+    ProcessResult Play(int level, double seconds = 300.0, const std::string& goals = "") const;
 
 private:
     void LayOver(const std::string& fixture);

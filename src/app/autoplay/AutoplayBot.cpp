@@ -20,9 +20,10 @@ std::string Seconds(float time)
 
 }  // namespace
 
-std::shared_ptr<AutoplayBot> AutoplayBot::Install(World& world)
+std::shared_ptr<AutoplayBot> AutoplayBot::Install(World& world, std::vector<std::string> goals)
 {
     auto bot = std::make_shared<AutoplayBot>();
+    bot->given = std::move(goals);
     std::weak_ptr<AutoplayBot> weak = bot;
     auto& hooks = world.hooks.beforeFrame;
     hooks.insert(hooks.begin(), [weak] {
@@ -69,6 +70,7 @@ void AutoplayBot::Frame()
         return;
     }
     ReportHurt();
+    NoteFallen();
     bot.hands.BeginFrame();
     bot.combat.Observe(bot.view);
     // A paused world takes no input; the hands rest until it runs again.
@@ -94,28 +96,39 @@ void AutoplayBot::ReportHurt()
     lastHealth = health;
 }
 
+void AutoplayBot::NoteFallen()
+{
+    for (const CharacterDamage* character : WorldQueries::Characters())
+        if (character->hitPoints <= 0.0f) bot.fallen.insert(character->gameObject()->name);
+}
+
 bool AutoplayBot::ReadGoals()
 {
     const PlayMode& mission = *bot.view.mission();
     const int level = mission.missionLevel();
     const std::string levelText = "level " + std::to_string(level);
-    const size_t slot = static_cast<size_t>(level);
-    const GameObject* root
-        = slot < mission.LevelEnvironments.size() ? mission.LevelEnvironments[slot].get() : nullptr;
-    const std::string rootName = root ? root->name : "Level " + std::to_string(level);
-    const AutoplayGoals* goals = Object::FindObjectOfType<AutoplayGoals>();
-    if (!goals) {
-        fault = levelText + " has no goal list for the bot: \"" + rootName
-            + "\" needs a child \"Autoplay\" with an AutoplayGoals component (the goal words are in "
-              "assets/scenes/gameplay/levels/README.md)";
-        return false;
+    const std::vector<std::string>* lines = &given;
+    std::string where = levelText + ", --autoplay-goals";
+    if (given.empty()) {
+        const size_t slot = static_cast<size_t>(level);
+        const GameObject* root
+            = slot < mission.LevelEnvironments.size() ? mission.LevelEnvironments[slot].get() : nullptr;
+        const std::string rootName = root ? root->name : "Level " + std::to_string(level);
+        const AutoplayGoals* goals = Object::FindObjectOfType<AutoplayGoals>();
+        if (!goals) {
+            fault = levelText + " has no goal list for the bot: \"" + rootName
+                + "\" needs a child \"Autoplay\" with an AutoplayGoals component (the goal words are in "
+                  "assets/scenes/gameplay/levels/README.md)";
+            return false;
+        }
+        where = levelText + ", object \"" + rootName + "/" + goals->gameObject()->name + "\"";
+        if (goals->Goals.empty()) {
+            fault = where + ": its AutoplayGoals list is empty";
+            return false;
+        }
+        lines = &goals->Goals;
     }
-    const std::string where = levelText + ", object \"" + rootName + "/" + goals->gameObject()->name + "\"";
-    if (goals->Goals.empty()) {
-        fault = where + ": its AutoplayGoals list is empty";
-        return false;
-    }
-    GoalListReading reading = ReadGoalList(goals->Goals);
+    GoalListReading reading = ReadGoalList(*lines);
     if (!reading.error.empty()) {
         fault = where + ": " + reading.error;
         return false;
@@ -123,7 +136,8 @@ bool AutoplayBot::ReadGoals()
     list = std::move(reading.goals);
     index = 0;
     working.reset();
-    Debug::Log("Autoplay: " + levelText + ", " + std::to_string(list.size()) + " goals");
+    Debug::Log("Autoplay: " + levelText + ", " + std::to_string(list.size()) + " goals"
+        + (given.empty() ? "" : " from the command line"));
     return true;
 }
 

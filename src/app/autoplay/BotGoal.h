@@ -2,6 +2,8 @@
 // says when the goal is met. The goals share the bot's eyes, hands, legs and fighting.
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/autoplay/BotCombat.h"
 #include "app/autoplay/BotHands.h"
@@ -14,6 +16,9 @@ struct BotContext {
     BotHands hands;
     BotLegs legs;
     BotCombat combat;
+    // Names of the characters seen dead in this mission: a foe to be killed by name may have
+    // fallen in an earlier fight, and his body be gone, before his goal comes up.
+    std::set<std::string> fallen;
 };
 
 class BotGoal {

@@ -57,8 +57,8 @@ bool FightGoal::Tick(BotContext& bot)
     CharacterDamage* foe = Pick(bot);
     if (!foe) {
         // A named character not there yet may still come (it may be switched on later); once
-        // seen, its being gone means it is dead.
-        if (word != GoalWord::Kill || seen) return true;
+        // seen, or seen dead before this goal began, its being gone means it is dead.
+        if (word != GoalWord::Kill || seen || bot.fallen.count(name) > 0) return true;
         if (!warned) Debug::LogWarning("Autoplay: no living character named '" + name + "' yet");
         warned = true;
         return false;

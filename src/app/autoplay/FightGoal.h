@@ -1,9 +1,9 @@
 // "clear", "clear <metres>", "kill <name>" and "hunt": the fights a mission is won by. Clear
 // kills every living opponent (with metres, only those that were that near when the goal began),
-// nearest first; kill, the one character named; hunt, deer after deer, nearest first, with the
-// bow (a blade does not hurt deer), until none is left or the mission ends. A foe the bot cannot
-// get at (on a wall it cannot climb, behind a fence it cannot pass) is left for a while, so the
-// others are not held up by it.
+// nearest first; kill, the one character named (met at once if he fell earlier, in another
+// fight); hunt, deer after deer, nearest first, with the bow (a blade does not hurt deer), until
+// none is left or the mission ends. A foe the bot cannot get at (on a wall it cannot climb,
+// behind a fence it cannot pass) is left for a while, so the others are not held up by it.
 #pragma once
 #include <string>
 #include <vector>

@@ -157,6 +157,19 @@ std::string_view GoalWordName(GoalWord word)
     return "?";
 }
 
+std::vector<std::string> SplitGoalLine(std::string_view text)
+{
+    std::vector<std::string> lines;
+    if (Trim(text).empty()) return lines;
+    for (size_t from = 0;;) {
+        const size_t semicolon = text.find(';', from);
+        lines.emplace_back(
+            Trim(text.substr(from, semicolon == std::string_view::npos ? text.npos : semicolon - from)));
+        if (semicolon == std::string_view::npos) return lines;
+        from = semicolon + 1;
+    }
+}
+
 GoalListReading ReadGoalList(const std::vector<std::string>& lines)
 {
     GoalListReading reading;

@@ -40,5 +40,10 @@ struct GoalListReading {
 // which names the line's number (from 1), the line and the word at fault.
 GoalListReading ReadGoalList(const std::vector<std::string>& lines);
 
+// A list written on one line, its goals apart by semicolons ("walk Bot Path 1; clear 30"), into
+// its lines, each trimmed. Nothing but blanks gives no lines; an empty goal between two
+// semicolons is kept, so the reading names it.
+std::vector<std::string> SplitGoalLine(std::string_view text);
+
 // The word as written in goal lists ("waitfor").
 std::string_view GoalWordName(GoalWord word);
