@@ -2,6 +2,7 @@
 // to the player and the phase timer.
 #include "characters/DeerController.h"
 
+#include "characters/FallOutOfWorld.h"
 #include "combat/CharacterDamage.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
@@ -134,6 +135,8 @@ void DeerController::AnimationSpeedFunc(float speed)
 
 bool DeerController::UpdateDeath()
 {
+    // A fall out of the world is a death like any other.
+    FallOutOfWorld::Claim(CharacterDamageComponent.get(), *transform());
     if (!CharacterDamageComponent || CharacterDamageComponent->hitPoints > 0.0f) return false;
     if (ArcherAction != Action::Death) {
         ArcherAction = Action::Death;

@@ -1,5 +1,6 @@
 #include "characters/OpponentController.h"
 
+#include "characters/FallOutOfWorld.h"
 #include "characters/VillagerController.h"
 #include "combat/Arrow.h"
 #include "combat/CharacterDamage.h"
@@ -234,6 +235,8 @@ void OpponentController::FacePlayer(const WaypointPath& pursuit)
 // True while the soldier is dead: the death is applied on the first such frame only.
 bool OpponentController::UpdateDeath()
 {
+    // A fall out of the world is a death like any other.
+    FallOutOfWorld::Claim(CharacterDamageComponent.get(), *transform());
     if (!CharacterDamageComponent || CharacterDamageComponent->hitPoints > 0.0f) return false;
     if (ArcherAction != Action::Death) {
         ArcherAction = Action::Death;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "characters/FallOutOfWorld.h"
 #include "combat/CharacterDamage.h"
 #include "menu/MainMenue.h"
 #include "mission/ActivateOpponents.h"
@@ -174,6 +175,8 @@ void VillagerController::OnTriggerEnter(Collider& other)
 
 bool VillagerController::UpdateDeath()
 {
+    // A fall out of the world is a death like any other.
+    FallOutOfWorld::Claim(CharacterDamageComponent.get(), *transform());
     if (!CharacterDamageComponent || CharacterDamageComponent->hitPoints > 0.0f) return false;
     if (VillagerAction != Action::Die) Apply(Action::Die);
     return true;

@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/FPSPlayer.h"
+#include "player/WorldBottom.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void DescribeMovement(TypeBuilder<FPSRigidBodyWalker>& t)
     t.Field("breathTime", &FPSRigidBodyWalker::breathTime);
     t.Field("drownDamage", &FPSRigidBodyWalker::drownDamage);
     t.Field("strideLength", &FPSRigidBodyWalker::strideLength);
+    t.Field("fallOutDepth", &FPSRigidBodyWalker::fallOutDepth);
 }
 
 const TypeRegistration<FPSRigidBodyWalker> registration(
@@ -114,18 +116,20 @@ void FPSRigidBodyWalker::Teleport(Vector3 position)
 {
     transform()->SetPosition(position);
     moveVelocity = Vector3::zero();
+    outOfWorld = false;
     Physics::SyncTransforms();
 }
 
 void FPSRigidBodyWalker::Update()
 {
     const float seconds = Time::deltaTime;
-    if (seconds <= 0.0f || !motor) return;
+    if (seconds <= 0.0f || !motor || outOfWorld) return;
     ReadMoveInput();
     UpdateCrouch();
     const int slices = Mathf::Max(1, Mathf::CeilToInt(seconds / MaxSlice - 1e-3f));
     for (int i = 0; i < slices; ++i) Simulate(seconds / static_cast<float>(slices));
     Breathe(seconds);
+    CatchFallOutOfWorld();
     if (cameraControl) {
         cameraControl->SetStride(Flat(moveVelocity).magnitude() / Mathf::Max(walkSpeed, 0.1f), grounded);
         float drop = crouched ? standingHeight - crouchHeight : 0.0f;
@@ -309,6 +313,28 @@ void FPSRigidBodyWalker::Breathe(float seconds)
     if (drownTimer > 0.0f || !FPSPlayerComponent) return;
     drownTimer = 1.0f;
     FPSPlayerComponent->ApplyDamage(drownDamage, nullptr, false);
+}
+
+bool FPSRigidBodyWalker::BelowTheWorld(Vector3 point)
+{
+    if (!worldMeasured) {
+        const int characterLayers = motor ? motor->characterMask : 0;
+        worldBottom = WorldBottom::Measure(characterLayers | (1 << PlayerLayer));
+        worldMeasured = true;
+    }
+    return point.y < worldBottom - fallOutDepth;
+}
+
+// Out of the world the fall would never end: it ends here, as the hardest landing would, and the
+// player is held where he is while the mission fails as on any death.
+void FPSRigidBodyWalker::CatchFallOutOfWorld()
+{
+    if (grounded || !BelowTheWorld(motor->feet())) return;
+    outOfWorld = true;
+    moveVelocity = Vector3::zero();
+    Debug::Log("Fell out of the world");
+    if (FPSPlayerComponent)
+        FPSPlayerComponent->ApplyDamage(Mathf::Max(FPSPlayerComponent->hitPoints, 1.0f), nullptr, false);
 }
 
 void FPSRigidBodyWalker::FixedUpdate()

@@ -1,7 +1,8 @@
 // The player's body: a capsule that walks, sprints, crouches and jumps over the ground, climbs
 // steps and gentle slopes, falls and lands (hurting on a long fall), swims in water zones and
 // rides moving platforms and boats. It also tests the ground under the feet every physics step,
-// which picks the landing sound and, on a boat's deck, makes the player a passenger.
+// which picks the landing sound and, on a boat's deck, makes the player a passenger. A player who
+// falls out of the world dies of it rather than falling for ever with the mission stuck.
 #pragma once
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ public:
     float breathTime = 15.0f;           // seconds under water before drowning
     float drownDamage = 10.0f;          // hit points a second while drowning
     float strideLength = 2.1f;          // metres between footsteps at a walk
+    float fallOutDepth = 50.0f;         // this far under the level's lowest solid thing is out of the world
 
     // State, read by the player, the camera and the mission.
     float inputX = 0.0f, inputY = 0.0f;  // the move input in use
@@ -67,6 +69,10 @@ public:
     void LevelCompleteFunc();
 
     Vector3 velocity() const { return moveVelocity; }
+    // Whether a point (the player's feet, a character's) is out of the world: far under everything
+    // solid in the level, where nothing will ever land. The level is measured the first time this
+    // is asked, once it has been set up.
+    bool BelowTheWorld(Vector3 point);
     // Stands the player at a place at once, at rest (a start marker, a respawn).
     void Teleport(Vector3 position);
 
@@ -82,6 +88,7 @@ private:
     void Land(float fallSpeed);
     void Stride(float seconds);
     void Breathe(float seconds);
+    void CatchFallOutOfWorld();
     void TestGround();
     void ChooseGroundSounds(const GameObject& ground);
     void BoardBoat(GameObject& deck);
@@ -104,4 +111,7 @@ private:
     GroundHit lastGround;
     Vector3 lastGroundAt;
     bool lastGroundKnown = false;
+    float worldBottom = 0.0f;
+    bool worldMeasured = false;
+    bool outOfWorld = false;  // held where he fell out, dead
 };

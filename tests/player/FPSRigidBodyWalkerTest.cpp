@@ -1,10 +1,14 @@
 // The player's body over the ground: it never sinks through the terrain whatever the frame rate,
-// jumps and lands, climbs steps but not walls, and walks up slopes it can stand on.
+// jumps and lands, climbs steps but not walls, and walks up slopes it can stand on. Characters'
+// limbs never lift him, sink him or hide a wall from him; dropped arrows are no holes in the
+// ground; and off the edge of the world he dies rather than falling for ever.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/TerrainCollider.h"
 
 namespace {
@@ -37,6 +41,32 @@ protected:
         Physics::Raycast(
             Vector3(at.x, 50, at.z), Vector3::down(), hit, 100.0f, ~(1 << FPSRigidBodyWalker::PlayerLayer));
         return hit.point.y;
+    }
+
+    // A limb's hit box of a character, as the animation moves it: kinematic, on the characters'
+    // layer; a fallen character's limbs no longer meet the player's capsule.
+    GameObject* Limb(Vector3 center, Vector3 size, bool fallen)
+    {
+        GameObject* limb = PlayerScene::Block(fallen ? "Fallen Limb" : "Limb", center, size);
+        limb->layer = 13;
+        limb->AddComponent<Rigidbody>()->isKinematic = true;
+        if (fallen)
+            Physics::IgnoreCollision(
+                limb->GetComponent<BoxCollider>(), scene.player->GetComponent<CapsuleCollider>());
+        return limb;
+    }
+
+    // Frames run for the game seconds; the feet's lowest and highest heights on the way.
+    std::pair<float, float> FeetRangeOver(float seconds)
+    {
+        std::pair<float, float> range {Feet().y, Feet().y};
+        const float end = Time::time + seconds;
+        while (Time::time < end) {
+            Step();
+            range.first = std::min(range.first, Feet().y);
+            range.second = std::max(range.second, Feet().y);
+        }
+        return range;
     }
 };
 
@@ -123,6 +153,104 @@ TEST_F(FPSRigidBodyWalkerTest, CrouchingLowersTheBodyAndStandingNeedsRoomAbove)
     Step(5);
     EXPECT_FALSE(scene.walker->crouched);
     EXPECT_FLOAT_EQ(capsule->height, 2.0f);
+}
+
+TEST_F(FPSRigidBodyWalkerTest, ACharactersLimbSwingingUpThroughThePlayerNeitherLiftsNorSinksHim)
+{
+    // A dying soldier's chest swings up through the player standing at arm's length: neither
+    // while it is still solid to the world nor once it has fallen does it carry the feet.
+    for (bool fallen : {false, true}) {
+        SCOPED_TRACE(fallen ? "fallen" : "dying");
+        SetUp();
+        BuildScene();
+        GameObject* limb = Limb({0, 0.1f, 0.35f}, {0.5f, 0.3f, 0.3f}, fallen);
+        float lowest = Feet().y, highest = Feet().y;
+        for (int frame = 0; frame < 90; ++frame) {
+            limb->transform()->SetPosition(limb->transform()->position() + Vector3(0, 0.03f, -0.004f));
+            Step();
+            lowest = std::min(lowest, Feet().y);
+            highest = std::max(highest, Feet().y);
+        }
+        EXPECT_GT(lowest, -0.03f) << "sunk into the ground";
+        EXPECT_LT(highest, 0.05f) << "lifted by the limb";
+        TearDown();
+    }
+}
+
+TEST_F(FPSRigidBodyWalkerTest, AFallenBodyHidesNoWallBehindItAndALivingOneStandsInTheWay)
+{
+    struct Case {
+        const char* what;
+        bool fallen;
+        Vector3 center, size;
+        float farthest;  // the feet get no farther than this
+        float nearest;   // but as far as this
+    };
+    // A body lying up to a wall 2.5 m ahead: walked over to the wall and not into it. A man
+    // standing 1.2 m ahead: the player stops at him.
+    for (const Case& c :
+        {Case {"fallen", true, {0, 0.15f, 1.6f}, {0.5f, 0.3f, 1.6f}, 2.5f - 0.4f + 0.02f, 1.9f},
+            Case {"living", false, {0, 0.7f, 1.2f}, {0.5f, 1.4f, 0.3f}, 1.05f - 0.4f + 0.02f, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        BuildScene();
+        PlayerScene::Block("Wall", {0, 2, 3}, {6, 4, 1});
+        Limb(c.center, c.size, c.fallen);
+        TouchControls::SetButton("Forward", true);
+        auto [lowest, highest] = FeetRangeOver(3.0f);
+        EXPECT_LE(Feet().z, c.farthest);
+        EXPECT_GE(Feet().z, c.nearest);
+        EXPECT_GT(lowest, -0.03f) << "sunk into the ground";
+        EXPECT_LT(highest, 0.05f) << "climbed onto the body";
+        TearDown();
+    }
+}
+
+TEST_F(FPSRigidBodyWalkerTest, DroppedArrowsUnderfootAreNeitherGroundToClimbNorHolesInIt)
+{
+    BuildScene();
+    // Spent arrows lie loose across the way, the kind the player picks up.
+    for (int i = 0; i < 6; ++i) {
+        GameObject* arrow
+            = PlayerScene::Block("Arrow", {0.1f * (i % 2), 0.061f, 0.3f + i * 0.8f}, {0.12f, 0.12f, 0.8f});
+        arrow->transform()->SetEulerAngles({0, 90.0f * (i % 2) + 10.0f, 0});
+        arrow->AddComponent<Rigidbody>()->mass = 0.05f;
+    }
+    TouchControls::SetButton("Forward", true);
+    auto [lowest, highest] = FeetRangeOver(2.5f);
+    EXPECT_GT(Feet().z, 8.0f);
+    EXPECT_GT(lowest, -0.03f) << "fell into the ground through an arrow";
+    EXPECT_LT(highest, 0.05f);
+}
+
+TEST_F(FPSRigidBodyWalkerTest, OffTheEdgeOfTheWorldThePlayerDiesButADropWithinItIsOnlyAFall)
+{
+    struct Case {
+        const char* what;
+        float pit;  // depth of a floor under the edge; 0 for none
+        bool dies;
+        float lowest;  // the feet end no lower
+    };
+    // The world ends 50 m under its lowest floor, wherever that is: a pit deeper than that is
+    // still part of it.
+    for (Case c : {Case {"off the world", 0.0f, true, -60.0f}, Case {"into a pit", 70.0f, false, -70.05f}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        BuildScene();
+        // Healthy enough to live through the landing.
+        scene.fps->hitPoints = 200.0f;
+        Object::DestroyImmediate(scene.ground);
+        PlayerScene::Block("Ledge", {0, -0.5f, 0}, {4, 1, 4}, "Dirt");
+        if (c.pit > 0.0f) PlayerScene::Block("Pit Floor", {0, -c.pit - 0.5f, 0}, {100, 1, 100}, "Dirt");
+        TouchControls::SetButton("Forward", true);
+        RunFor(1.0f);
+        TouchControls::SetButton("Forward", false);
+        RunFor(8.0f);
+        EXPECT_EQ(scene.fps->hitPoints < 1.0f, c.dies) << scene.fps->hitPoints;
+        EXPECT_EQ(scene.failedPanel->activeSelf(), c.dies);
+        EXPECT_GT(Feet().y, c.lowest) << "held where he fell out, or standing where he landed";
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // sword man who sees the player closes in and strikes him (several at once stand around him; one
 // strikes up at a player on a crate, stands guard below one out of reach and keeps to his wall
 // walk), an archer hits a player standing 20 m off, the player's arrows and sword kill soldiers (the
-// head counts most) whose bodies then let him by, deer die to one or two arrows and startle the
-// herd, a hurt villager raises the alarm, the beaten prisoner's death fails the mission, and every
-// kind of body lies where it fell. Last, every character the level files place is wired to the
-// player and to paths that stay where they are.
+// head counts most) whose bodies then let him by (but not into the wall behind them, and without
+// lifting or sinking him), deer die to one or two arrows and startle the herd, a hurt villager
+// raises the alarm, the beaten prisoner's death fails the mission, every kind of body lies where it
+// fell, and a character who falls out of the world dies of it. Last, every character the level files place is
+// wired to the player and to paths that stay where they are.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -347,6 +348,30 @@ TEST_F(CharactersTest, ASwordKillPaysFallsWithoutCountingAndTheBodyLetsThePlayer
         << "walked over the body from " << start;
 }
 
+TEST_F(CharactersTest, ASwordManKilledAtArmsLengthBeforeAWallNeitherLiftsNorSinksThePlayerNorLetsHimIntoIt)
+{
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition(Field + Vector3 {0.0f, 2.0f, 2.0f});
+    wall->AddComponent<BoxCollider>()->size = {6.0f, 4.0f, 1.0f};
+    CharacterDamage* soldier = Place("SwordMan", {0, 0, 0.9f}, 180.0f);
+    Step(2);
+    soldier->ApplyDamage(1000.0f, Vector3::forward(), player->transform()->position(), nullptr, true, false);
+    // He falls between the player and the wall, and the player presses on over him.
+    TouchControls::SetButton("Forward", true);
+    float lowest = PlayerFeet().y, highest = PlayerFeet().y, farthest = PlayerFeet().z;
+    for (int i = 0; i < static_cast<int>(5.0f / Frame); ++i) {
+        Step();
+        lowest = std::min(lowest, PlayerFeet().y);
+        highest = std::max(highest, PlayerFeet().y);
+        farthest = std::max(farthest, PlayerFeet().z);
+    }
+    TouchControls::SetButton("Forward", false);
+    EXPECT_GT(lowest, Field.y - 0.03f) << "sunk into the ground";
+    EXPECT_LT(highest, Field.y + 0.05f) << "lifted by the body";
+    EXPECT_LE(farthest, Field.z + 1.5f - 0.4f + 0.02f) << "into the wall";
+    EXPECT_GT(farthest, Field.z + 1.0f) << "over the body up to the wall";
+}
+
 TEST_F(CharactersTest, ADeerDiesToTwoBodyArrowsOrOneInTheHeadAndItsDeathStartlesTheHerd)
 {
     CharacterDamage* shotTwice = Place("Deer", {-4, 0, 40}, 90.0f);
@@ -476,6 +501,32 @@ TEST_F(CharactersTest, EveryCharacterOfTheLevelFilesStandsAloneWithPathsThatStay
                 }
             }
         }
+    }
+}
+
+TEST_F(CharactersTest, ACharacterWhoFallsOutOfTheWorldDiesOfItAndALostVillagerFailsTheEscort)
+{
+    struct Case {
+        int level;
+        const char* prefab;
+        bool fails;  // any villager's death fails the escorts
+    };
+    for (const Case& c : {Case {9, "SwordMan", false}, Case {12, "Villager", true}}) {
+        SCOPED_TRACE(c.prefab);
+        Launch(c.level);
+        // Beyond the distance at which a soldier would come for the player.
+        CharacterDamage* character = Place(c.prefab, {0, 0, 40}, 180.0f);
+        Step(10);
+        const int coins = mission->PlayerCoin;
+        ASSERT_GT(character->hitPoints, 0.0f);
+        // Through a gap in the ground, far under the whole level.
+        if (auto* agent = character->GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
+        character->transform()->SetPosition(Field + Vector3 {0.0f, -400.0f, 40.0f});
+        // The escort's failure follows a villager's death by 3 s.
+        Step(static_cast<int>(4.0f / Frame));
+        EXPECT_LE(character->hitPoints, 0.0f);
+        EXPECT_EQ(mission->PlayerCoin, coins + (character->IsOpponent ? 50 : 0)) << "paid as any kill";
+        EXPECT_EQ(mission->LevelFailedPanel->activeSelf(), c.fails);
     }
 }
 

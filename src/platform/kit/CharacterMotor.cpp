@@ -1,6 +1,8 @@
 #include "platform/kit/CharacterMotor.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -9,16 +11,56 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace {
-// Loose bodies (fallen characters, dropped arrows) are pushed aside by the kinematic capsule in
-// the physics step, so a sweep looks past them; pairs told to ignore the capsule are passed too.
-bool Passable(const RaycastHit& hit, Collider* own)
+constexpr int SlideIterations = 4;
+// How many things one sweep looks past (dropped arrows, a fallen body's limbs) before it takes
+// the next one as solid.
+constexpr int PassLimit = 4;
+// A character met more from above or below than from the side is not in the way: nobody stands
+// on a soldier's head or is held down by his arm.
+constexpr float SideOn = 0.3f;
+
+// Keeps the things a sweep looks past out of its next casts: their objects wait on a layer the
+// casts never see and get their own layers back when the sweep ends. Casting again from the same
+// place is exact, where a cast started inside the thing passed finds it again, or misses the
+// ground it lies on. The physics world reads layers only when it syncs (at a frame's first query
+// or a step), never between the casts of one sweep, so it never sees the borrowed layer.
+class SetAside {
+public:
+    explicit SetAside(int seenLayers)
+    {
+        for (int layer = 0; layer < 32 && hidden < 0; ++layer)
+            if (((seenLayers >> layer) & 1) == 0) hidden = layer;
+    }
+    ~SetAside()
+    {
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) it->first->layer = it->second;
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+
+    // False when every layer is seen, so nothing can be put aside.
+    bool Add(GameObject& object)
+    {
+        if (hidden < 0) return false;
+        moved.emplace_back(&object, object.layer);
+        object.layer = hidden;
+        return true;
+    }
+
+private:
+    int hidden = -1;
+    std::vector<std::pair<GameObject*, int>> moved;
+};
+
+// Loose bodies (dropped arrows, a fallen body) are pushed aside by the kinematic capsule in the
+// physics step; pairs told to ignore the capsule are passed too.
+bool LooseOrIgnored(const RaycastHit& hit, Collider* own)
 {
     if (hit.rigidbody && !hit.rigidbody->isKinematic) return true;
     return own && Physics::GetIgnoreCollision(hit.collider, own);
 }
 
-constexpr int SlideIterations = 4;
-constexpr int PassLimit = 3;
+Vector3 Level(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 }  // namespace
 
 float CharacterMotor::radius() const
@@ -46,27 +88,77 @@ bool CharacterMotor::Walkable(Vector3 normal) const
     return normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-4f;
 }
 
-bool CharacterMotor::Sweep(Vector3 offset, Vector3 direction, float distance, RaycastHit& hit) const
+bool CharacterMotor::CastCapsule(
+    Vector3 offset, Vector3 direction, float distance, int mask, RaycastHit& hit) const
 {
     Ends ends = CapsuleEnds(offset);
+    return Physics::CapsuleCast(
+        ends.low, ends.high, radius(), direction, hit, distance, mask, QueryTriggerInteraction::Ignore);
+}
+
+// A surface the capsule already touches and moves along (a wall beside a step up) does not stop
+// it.
+bool CharacterMotor::Grazing(const RaycastHit& hit, Vector3 direction) const
+{
+    return hit.distance < skinWidth * 2.0f && Vector3::Dot(direction, hit.normal) > -0.05f;
+}
+
+bool CharacterMotor::PartOfCharacter(const Collider& collider) const
+{
+    for (const Transform* t = collider.transform(); t; t = t->parent())
+        if ((characterMask >> t->gameObject()->layer) & 1) return true;
+    return false;
+}
+
+bool CharacterMotor::PassableInWorld(const RaycastHit& hit) const
+{
+    return LooseOrIgnored(hit, &capsule) || PartOfCharacter(*hit.collider);
+}
+
+bool CharacterMotor::SweepWorld(Vector3 offset, Vector3 direction, float distance, RaycastHit& hit) const
+{
+    const int mask = layerMask & ~characterMask;
+    SetAside aside(layerMask);
     float travelled = 0.0f;
     for (int pass = 0; pass <= PassLimit; ++pass) {
-        Vector3 from = direction * travelled;
-        if (!Physics::CapsuleCast(ends.low + from, ends.high + from, radius(), direction, hit,
-                distance - travelled, layerMask, QueryTriggerInteraction::Ignore))
+        if (!CastCapsule(offset + direction * travelled, direction, distance - travelled, mask, hit))
             return false;
-        // A surface the capsule already touches and moves along (a wall beside a step up) does
-        // not stop the sweep.
-        const bool grazing = hit.distance < skinWidth * 2.0f && Vector3::Dot(direction, hit.normal) > -0.05f;
-        if (!grazing && !Passable(hit, &capsule)) {
-            hit.distance += travelled;
-            return true;
+        if (Grazing(hit, direction)) {
+            // Starting again just past the surface makes the next cast miss it.
+            travelled += hit.distance + 0.01f;
+            if (travelled >= distance) return false;
+            continue;
         }
-        // Starting again just inside the passable thing makes the next sweep miss it.
-        travelled += hit.distance + 0.01f;
-        if (travelled >= distance) return false;
+        hit.distance += travelled;
+        if (!PassableInWorld(hit) || pass == PassLimit || !aside.Add(*hit.collider->gameObject()))
+            return true;
     }
     return false;
+}
+
+bool CharacterMotor::SweepCharacters(Vector3 offset, Vector3 direction, float distance, RaycastHit& hit) const
+{
+    SetAside aside(layerMask);
+    for (int pass = 0; pass <= PassLimit; ++pass) {
+        if (!CastCapsule(offset, direction, distance, layerMask & characterMask, hit)) return false;
+        const Vector3 side = Level(hit.normal);
+        const bool inTheWay = side.magnitude() >= SideOn && !LooseOrIgnored(hit, &capsule);
+        hit.normal = side.normalized();
+        if (inTheWay && !Grazing(hit, direction)) return true;
+        // A fallen body, or one met from above: looked past. Nothing here is ground, so running
+        // out of looks costs no floor.
+        if (!aside.Add(*hit.collider->gameObject())) return false;
+    }
+    return false;
+}
+
+bool CharacterMotor::SweepWalls(Vector3 offset, Vector3 direction, float distance, RaycastHit& hit) const
+{
+    RaycastHit character;
+    const bool world = SweepWorld(offset, direction, distance, hit);
+    if (!SweepCharacters(offset, direction, world ? hit.distance : distance, character)) return world;
+    if (!world || character.distance < hit.distance) hit = character;
+    return true;
 }
 
 Vector3 CharacterMotor::Move(Vector3 delta, bool onGround)
@@ -97,7 +189,7 @@ Vector3 CharacterMotor::Slide(Vector3 delta, bool& metSteep)
         if (distance < 1e-6f) break;
         Vector3 direction = delta / distance;
         RaycastHit hit;
-        if (!Sweep(Vector3::zero(), direction, distance + skinWidth * 4.0f, hit)) {
+        if (!SweepWalls(Vector3::zero(), direction, distance + skinWidth * 4.0f, hit)) {
             body.SetPosition(body.position() + delta);
             break;
         }
@@ -137,18 +229,19 @@ bool CharacterMotor::TryStep(Vector3 flat)
     const Vector3 start = body.position();
     RaycastHit hit;
     float up = stepOffset;
-    if (Sweep(Vector3::zero(), Vector3::up(), stepOffset + skinWidth, hit))
+    if (SweepWorld(Vector3::zero(), Vector3::up(), stepOffset + skinWidth, hit))
         up = Mathf::Max(hit.distance - skinWidth, 0.0f);
     if (up < 0.05f) return false;
     Vector3 raised = Vector3(0.0f, up, 0.0f);
     float along = flat.magnitude();
     Vector3 direction = flat / along;
-    if (Sweep(raised, direction, along + skinWidth, hit)) along = Mathf::Max(hit.distance - skinWidth, 0.0f);
+    if (SweepWalls(raised, direction, along + skinWidth, hit))
+        along = Mathf::Max(hit.distance - skinWidth, 0.0f);
     if (along < 1e-4f) return false;
     Vector3 over = raised + direction * along;
     // It must come down onto something higher than where it started: the step's top, or its
     // edge, over which the next move carries it.
-    if (!Sweep(over, Vector3::down(), up + skinWidth * 2.0f, hit) || hit.normal.y < 0.1f) return false;
+    if (!SweepWorld(over, Vector3::down(), up + skinWidth * 2.0f, hit) || hit.normal.y < 0.1f) return false;
     float down = Mathf::Max(hit.distance - skinWidth, 0.0f);
     if (up - down < 0.01f) return false;
     body.SetPosition(start + over - Vector3(0.0f, down, 0.0f));
@@ -162,7 +255,7 @@ GroundHit CharacterMotor::ProbeGround(float reach) const
     const float lift = radius() * 0.5f;
     GroundHit ground;
     RaycastHit hit;
-    if (!Sweep(Vector3(0.0f, lift, 0.0f), Vector3::down(), lift + reach, hit)) return ground;
+    if (!SweepWorld(Vector3(0.0f, lift, 0.0f), Vector3::down(), lift + reach, hit)) return ground;
     ground.found = true;
     ground.distance = hit.distance - lift;
     ground.point = hit.point;
@@ -172,8 +265,8 @@ GroundHit CharacterMotor::ProbeGround(float reach) const
     // whether it can be stood on.
     RaycastHit below;
     if (!Walkable(ground.normal)
-        && Physics::Raycast(hit.point + Vector3(0.0f, 0.05f, 0.0f), Vector3::down(), below, 0.1f, layerMask,
-            QueryTriggerInteraction::Ignore)
+        && Physics::Raycast(hit.point + Vector3(0.0f, 0.05f, 0.0f), Vector3::down(), below, 0.1f,
+            layerMask & ~characterMask, QueryTriggerInteraction::Ignore)
         && below.collider == hit.collider)
         ground.normal = below.normal;
     return ground;
@@ -182,15 +275,17 @@ GroundHit CharacterMotor::ProbeGround(float reach) const
 bool CharacterMotor::Unsink()
 {
     Vector3 middle = body.TransformPoint(capsule.center);
-    RaycastHit hit;
     float half = height() * 0.5f;
-    if (!Physics::Raycast(middle, Vector3::down(), hit, half, layerMask, QueryTriggerInteraction::Ignore))
-        return false;
-    if (Passable(hit, &capsule)) return false;
-    float above = (middle.y - half) - hit.point.y;
-    if (above > -skinWidth * 0.5f) return false;
-    body.SetPosition(body.position() + Vector3(0.0f, skinWidth - above, 0.0f));
-    return true;
+    // The ground is the first solid thing below: a dropped arrow or a body part lying in it is not.
+    for (const RaycastHit& hit : Physics::RaycastAll(
+             middle, Vector3::down(), half, layerMask & ~characterMask, QueryTriggerInteraction::Ignore)) {
+        if (PassableInWorld(hit)) continue;
+        float above = (middle.y - half) - hit.point.y;
+        if (above > -skinWidth * 0.5f) return false;
+        body.SetPosition(body.position() + Vector3(0.0f, skinWidth - above, 0.0f));
+        return true;
+    }
+    return false;
 }
 
 bool CharacterMotor::HasHeadroom(float wanted) const
@@ -198,5 +293,5 @@ bool CharacterMotor::HasHeadroom(float wanted) const
     float grow = wanted - height();
     if (grow <= 0.0f) return true;
     RaycastHit hit;
-    return !Sweep(Vector3::zero(), Vector3::up(), grow + skinWidth, hit);
+    return !SweepWorld(Vector3::zero(), Vector3::up(), grow + skinWidth, hit);
 }
