@@ -23,9 +23,23 @@ const TypeRegistration<NavMeshAgent> registration("NavMeshAgent", [](TypeBuilder
     t.Method("ResetPath", &NavMeshAgent::ResetPath);
 });
 
-// A destination that moves less than this (a pursuit point that follows the player) only
-// moves the end of the way; farther, the way is found again.
+// A destination that moves less than this from where the way was found for (a pursuit point that
+// follows the player) only moves the end of the way; farther, the way is worked out again.
 constexpr float ReplanDistance = 0.5f;
+// Far off, the way is worked out again only once the destination has moved this share of what is
+// left to walk: a player 40 m away who ran 1 m has hardly turned the way.
+constexpr float RelativeDrift = 0.05f;
+// Seconds between two plans of one agent for a destination on the move. A squad chasing the player
+// would otherwise plan every few frames each.
+constexpr float MinimumPlanInterval = 0.25f;
+// A destination that moves farther than this between two calls has not run there: it is a new one
+// (the next waypoint, the way home) and is planned at once.
+constexpr float JumpDistance = 2.0f;
+// Between plans, the last leg's end moves with the destination unprobed from the corner before it,
+// so the stretch ahead of the agent is probed this far out, anew each time its heading turns by
+// AheadTurn (radians) or the agent has walked half of it.
+constexpr float AheadDistance = 2.0f;
+constexpr float AheadTurn = 0.05f;
 // Closer than this, a destination is the one already planned for.
 constexpr float SamePlace = 0.01f;
 // Down a slope this steep (tan 60 degrees) a character walks; steeper, it is a fall.
@@ -51,19 +65,84 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
 
 bool NavMeshAgent::SetDestination(Vector3 destination)
 {
+    const float jump = FlatDistance(destination, target);
     target = destination;
-    float moved = planned ? FlatDistance(destination, plannedFor) : INFINITY;
+    const float moved = planned ? FlatDistance(destination, plannedFor) : INFINITY;
     // The same destination again (followers repeat theirs every frame) keeps the way as it is.
-    if (moved <= SamePlace) return !partial;
-    if (walking && !partial && moved <= ReplanDistance) {
-        corners.back() = destination;
-        return true;
+    if (moved <= SamePlace) {
+        if (walking && !partial) corners.back() = destination;
+        return !partial;
     }
     // Out of reach (the player up on a crate), a small move leaves the nearest place as it was,
-    // and the search that found it is the costliest the planner makes.
+    // and the search that found it is the costliest the planner makes; a larger one waits its turn
+    // unless the agent already stands at the end of its way.
     if (partial && moved <= ReplanDistance) return false;
-    Replan();
-    return !partial;
+    if (partial && walking && jump <= JumpDistance) {
+        planOwed = true;
+        if (PlanDue()) Replan();
+        return !partial;
+    }
+    // Standing at the end of its way, a new destination, or a way lost: planned now.
+    if (!walking || jump > JumpDistance) {
+        Replan();
+        return !partial;
+    }
+    if (!FollowEnd(destination)) {
+        // Round a corner or behind a post: the way would lead where the destination was.
+        wayBroken = true;
+        if (Moving()) Replan();
+        return !partial;
+    }
+    planOwed = moved > DriftAllowed();
+    if (planOwed && PlanDue()) Replan();
+    return true;
+}
+
+bool NavMeshAgent::FollowEnd(Vector3 destination)
+{
+    // The end is probed each time it has moved a probe's spacing; in between it moves unprobed,
+    // no farther from a free place than the probes of a plan lie apart.
+    const float spacing = std::max(0.5f * radius, 0.2f);
+    if (FlatDistance(destination, probedEnd) >= spacing) {
+        if (!NavPlanner::SegmentClear(NavSurface::Current(), probedEnd, destination, radius)) return false;
+        probedEnd = destination;
+    }
+    corners.back() = destination;
+    endMoved = true;
+    return true;
+}
+
+bool NavMeshAgent::AheadClear(Vector3 from)
+{
+    if (!endMoved || nextCorner >= corners.size()) return true;
+    const Vector3 corner = corners[nextCorner];
+    Vector3 heading {corner.x - from.x, 0.0f, corner.z - from.z};
+    const float length = heading.magnitude();
+    if (length < 1e-4f) return true;
+    heading = heading / length;
+    if (Vector3::Dot(heading, aheadHeading) > std::cos(AheadTurn)
+        && FlatDistance(from, aheadFrom) < 0.5f * AheadDistance)
+        return true;
+    aheadFrom = from;
+    aheadHeading = heading;
+    const Vector3 reach = from + heading * std::min(AheadDistance, length);
+    return NavPlanner::SegmentClear(NavSurface::Current(), from, reach, radius);
+}
+
+float NavMeshAgent::DriftAllowed() const { return std::max(ReplanDistance, RelativeDrift * WayLength()); }
+
+bool NavMeshAgent::PlanDue() const { return Moving() && Time::time - plannedAt >= MinimumPlanInterval; }
+
+float NavMeshAgent::WayLength() const
+{
+    if (!walking || !transform()) return 0.0f;
+    float total = 0.0f;
+    Vector3 from = transform()->position();
+    for (size_t i = nextCorner; i < corners.size(); ++i) {
+        total += FlatDistance(from, corners[i]);
+        from = corners[i];
+    }
+    return total;
 }
 
 void NavMeshAgent::Replan()
@@ -72,7 +151,11 @@ void NavMeshAgent::Replan()
     partial = !NavPlanner::Plan(NavSurface::Current(), from, target, radius, corners);
     nextCorner = 0;
     plannedFor = target;
+    probedEnd = corners.empty() ? target : corners.back();
+    plannedAt = Time::time;
     planned = true;
+    planOwed = wayBroken = endMoved = false;
+    ++plans;
     walking
         = !corners.empty() && (corners.size() > 1 || FlatDistance(from, corners.back()) > stoppingDistance);
 }
@@ -91,23 +174,14 @@ void NavMeshAgent::ResetPath()
     walking = false;
     partial = false;
     planned = false;
+    planOwed = wayBroken = endMoved = false;
     corners.clear();
     nextCorner = 0;
     currentSpeed = 0.0f;
     currentVelocity = Vector3::zero();
 }
 
-float NavMeshAgent::remainingDistance() const
-{
-    if (!walking || !transform()) return 0.0f;
-    float total = 0.0f;
-    Vector3 from = transform()->position();
-    for (size_t i = nextCorner; i < corners.size(); ++i) {
-        total += FlatDistance(from, corners[i]);
-        from = corners[i];
-    }
-    return std::max(0.0f, total - stoppingDistance);
-}
+float NavMeshAgent::remainingDistance() const { return std::max(0.0f, WayLength() - stoppingDistance); }
 
 std::vector<Vector3> NavMeshAgent::pathCorners() const
 {
@@ -132,6 +206,12 @@ void NavMeshAgent::Update()
 {
     float seconds = Time::deltaTime;
     if (seconds <= 0.0f) return;
+    // A plan held back (too soon after the last, or while the agent stood) is made before it walks on,
+    // and at once when the way ahead turns out blocked.
+    if (walking && Moving() && (wayBroken || !AheadClear(transform()->position())))
+        Replan();
+    else if (walking && planOwed && PlanDue())
+        Replan();
     if (isStopped || !walking) {
         // Standing still: the next start is from rest.
         currentSpeed = 0.0f;

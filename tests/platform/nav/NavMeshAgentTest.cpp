@@ -1,5 +1,6 @@
 // The agent on its own: it keeps to the ground's height, turns at its angular speed, goes
-// around obstacles (or as near as it can get), and the game's pause holds it.
+// around obstacles (or as near as it can get), chases a destination on the move without
+// planning every frame, and the game's pause holds it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,6 +85,98 @@ TEST_F(NavMeshAgentTest, GamePauseHoldsItAndStoppingStandsItStill)
     agent->isStopped = false;
     RunFor(0.5f);
     EXPECT_NEAR(agent->remainingDistance(), 16.0f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, ChasesARunningTargetRoundAWallAsFastAsPlanningEveryFrameWould)
+{
+    // The target runs along the far side of a wall; the agent, twice as fast, must go round it.
+    auto targetAt = [](int frame) { return Vector3 {-8.0f + 3.0f * frame / 60.0f, 0, 10}; };
+    struct Run {
+        int caughtAt = -1;  // the first frame within a metre of the target
+        int plans = 0;      // made until then
+    };
+    auto chase = [&](bool planEveryFrame) {
+        World::Get().Reset();
+        ground.ClearObstacles();
+        ground.AddBox(-6, 4, 6, 5);
+        NavMeshAgent* agent = MakeAgent({0, 0, 0}, 6.0f);
+        agent->radius = 0.4f;
+        Run run;
+        for (int frame = 0; frame < 480; ++frame) {
+            if (planEveryFrame) agent->ResetPath();
+            agent->SetDestination(targetAt(frame));
+            Step(1);
+            const Vector3 at = agent->transform()->position();
+            EXPECT_FALSE(ground.IsBlocked(at, 0.3f)) << "frame " << frame;
+            if (run.caughtAt < 0 && FlatDistance(at, targetAt(frame + 1)) < 1.0f) {
+                run.caughtAt = frame;
+                run.plans = agent->plansMade();
+            }
+        }
+        return run;
+    };
+    const Run eager = chase(true);
+    const Run chaser = chase(false);
+    ASSERT_GE(eager.caughtAt, 0);
+    ASSERT_GE(chaser.caughtAt, 0) << "caught up";
+    EXPECT_LE(chaser.caughtAt, eager.caughtAt + 6) << "a tenth of a second later at most";
+    // Planned again for every half metre the target ran, it would have planned some 15 times by then.
+    EXPECT_LE(chaser.plans, 12);
+}
+
+TEST_F(NavMeshAgentTest, AWayThatWouldLeadAstrayIsPlannedAgainAtOnce)
+{
+    struct Case {
+        const char* name;
+        void (*change)(FlatNavSurface& ground, Vector3& destination);
+        int withinFrames;  // after the change; 0: in the call that brought it
+    };
+    const Case cases[] = {
+        // The destination steps round the end of a wall that stands beside it.
+        {"destination behind a wall",
+            [](FlatNavSurface& ground, Vector3& destination) {
+                ground.AddBox(3.4f, 12, 3.6f, 30);
+                destination.x += 1.5f;
+            },
+            0},
+        // A cart is pushed across the way just ahead while the destination moves on, too little
+        // to call for a plan: the agent's look ahead finds it long before it gets there.
+        {"obstacle ahead",
+            [](FlatNavSurface& ground, Vector3& destination) {
+                ground.AddBox(-4, 2.2f, 4, 2.6f);
+                destination.x += 0.05f;
+            },
+            8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Get().Reset();
+        ground.ClearObstacles();
+        NavMeshAgent* agent = MakeAgent({0, 0, 0});
+        Vector3 destination {3, 0, 20};
+        agent->SetDestination(destination);
+        // Moving on a little every frame: the end of the way follows, nothing is planned.
+        for (int frame = 0; frame < 12; ++frame) {
+            destination.x -= 0.02f;
+            agent->SetDestination(destination);
+            Step(1);
+        }
+        ASSERT_EQ(agent->plansMade(), 1);
+        c.change(ground, destination);
+        agent->SetDestination(destination);
+        int frames = 0;
+        for (; agent->plansMade() == 1 && frames < 60; ++frames) {
+            Step(1);
+            agent->SetDestination(destination);
+        }
+        EXPECT_LE(frames, c.withinFrames);
+        EXPECT_GT(agent->pathCorners().size(), 1u) << "round the obstacle";
+        for (int frame = 0; frame < 600 && agent->hasPath(); ++frame) {
+            Step(1);
+            ASSERT_FALSE(ground.IsBlocked(agent->transform()->position(), 0.45f)) << "frame " << frame;
+        }
+        EXPECT_LT(FlatDistance(agent->transform()->position(), destination), 0.01f);
+    }
 }
 
 }  // namespace
