@@ -37,6 +37,16 @@ struct BenchScreen {
             ui.Install(renderer);
     }
 
+    // Draws the world until a frame builds no shader, so a measurement leaves out what a level's
+    // first frames cost: the renderer readies its shaders a few a frame from the start.
+    void DrawUntilShadersAreBuilt()
+    {
+        for (int frame = 0; frame < 500; ++frame) {
+            renderer.RenderFrame(Width, Height);
+            if (frame > 0 && renderer.LastStats().shadersBuilt == 0) break;
+        }
+    }
+
     static BenchScreen& Get()
     {
         static BenchScreen screen;

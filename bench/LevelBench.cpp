@@ -37,6 +37,7 @@
 #include "platform/render/ShadowMap.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void LevelFrame(benchmark::State& state)
     const int level = static_cast<int>(state.range(0));
     game.Start(level);
     // The first frames build the shaders and upload the meshes: a cost of the level's start.
-    for (int i = 0; i < 3; ++i) screen.renderer.RenderFrame(Width, Height);
+    screen.DrawUntilShadersAreBuilt();
     glFinish();
     SaveShot(screen.renderer, level);
     for (auto _ : state) {
@@ -184,5 +185,26 @@ BENCHMARK(LevelDrawGather)
     ->Arg(9)
     ->Arg(10)
     ->Unit(benchmark::kMicrosecond);
+
+// The UI's own lookup, done twice a frame (drawing and tapping): the canvases that draw on their
+// own, in the whole gameplay scene with every mission's objects in it.
+void LevelRootCanvases(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    game.Start(static_cast<int>(state.range(0)));
+    size_t roots = 0;
+    for (auto _ : state) {
+        roots = Canvas::RootCanvases().size();
+        benchmark::DoNotOptimize(roots);
+    }
+    state.counters["canvases"] = static_cast<double>(roots);
+    state.counters["objects"] = static_cast<double>(World::Get().ObjectCount());
+    World::Get().Reset();
+}
+BENCHMARK(LevelRootCanvases)->ArgName("level")->Arg(1)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -74,6 +74,8 @@ void FrameOfBoxesAndPanels(benchmark::State& state)
         return;
     }
     BuildField(static_cast<int>(state.range(0)), state.range(1) != 0);
+    screen.DrawUntilShadersAreBuilt();
+    glFinish();
     for (auto _ : state) {
         World::Get().Tick(1.0f / 60.0f);
         screen.renderer.RenderFrame(Width, Height);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -100,6 +101,7 @@ void Audio::Install(AudioBackendKind kind)
     state.requested = kind;
     if (!state.hooked) {
         World::Get().hooks.endOfFrame.push_back(&Audio::EndFrame);
+        World::Get().hooks.afterSceneLoad.push_back([](int) { PrepareClips(); });
         state.hooked = true;
     }
 }
@@ -196,4 +198,15 @@ void Audio::EndFrame()
         state.voices.erase(gone, state.voices.end());
     }
     ReapTemporaries(state);
+}
+
+void Audio::PrepareClips()
+{
+    State& state = Service();
+    if (!state.backend) return;
+    const AudioLibrary& library = AudioLibrary::Main();
+    for (const std::string& name : library.Names())
+        // The music still being made is readied at its first play, or at the next level.
+        if (std::shared_ptr<const AudioClip> clip = library.Find(name); clip && clip->IsReady())
+            state.backend->Prepare(clip);
 }

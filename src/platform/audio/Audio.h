@@ -37,4 +37,7 @@ public:
 
     // The end-of-frame pass; Install hooks it into the world.
     static void EndFrame();
+    // Readies every made clip of the game's library on the backend; Install hooks it to each
+    // scene load, so no sound is copied to the device in the frame it is first heard.
+    static void PrepareClips();
 };

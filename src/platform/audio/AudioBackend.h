@@ -48,6 +48,9 @@ public:
     virtual void Mix(VoiceId voice, const VoiceMix& mix) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
+    // Readies a made clip ahead of its first Start, at a level's start: a device that copies
+    // clips into its own memory does it then, not in the frame the sound is first heard.
+    virtual void Prepare(const std::shared_ptr<const AudioClip>& clip) { }
 
     // Once per frame, after every Mix: the voices that have ended since the last call, played
     // out or taken over for a newer sound.

@@ -32,6 +32,11 @@ void NullAudioBackend::SetPaused(VoiceId voice, bool paused)
     if (NullVoice* found = Voice(voice)) found->paused = paused;
 }
 
+void NullAudioBackend::Prepare(const std::shared_ptr<const AudioClip>& clip)
+{
+    if (clip) prepared.push_back(clip->name());
+}
+
 std::vector<VoiceId> NullAudioBackend::EndFrame(float realSeconds)
 {
     // Sound runs on real time: a paused game (time scale 0) still hears its menu clicks end.

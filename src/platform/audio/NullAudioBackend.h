@@ -38,12 +38,15 @@ public:
     void Mix(VoiceId voice, const VoiceMix& mix) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void Prepare(const std::shared_ptr<const AudioClip>& clip) override;
     std::vector<VoiceId> EndFrame(float realSeconds) override;
 
     const std::vector<PlayRecord>& Plays() const { return plays; }
     void ClearPlays() { plays.clear(); }
     const std::vector<NullVoice>& Voices() const { return voices; }
     const NullVoice* FindVoice(VoiceId voice) const;
+    // The clips readied ahead of play, by name, in the order they were readied.
+    const std::vector<std::string>& Prepared() const { return prepared; }
 
 private:
     NullVoice* Voice(VoiceId voice);
@@ -51,4 +54,5 @@ private:
     std::vector<PlayRecord> plays;
     std::vector<NullVoice> voices;
     std::vector<VoiceId> ended;  // stopped since the last frame
+    std::vector<std::string> prepared;
 };

@@ -97,6 +97,11 @@ void OpenALBackend::SetPaused(VoiceId voice, bool paused)
         alSourcePlay(slot->source);
 }
 
+void OpenALBackend::Prepare(const std::shared_ptr<const AudioClip>& clip)
+{
+    if (clip && clip->IsReady()) BufferOf(clip);
+}
+
 std::vector<VoiceId> OpenALBackend::EndFrame(float)
 {
     std::vector<VoiceId> done;

@@ -26,6 +26,7 @@ public:
     void Mix(VoiceId voice, const VoiceMix& mix) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void Prepare(const std::shared_ptr<const AudioClip>& clip) override;
     std::vector<VoiceId> EndFrame(float realSeconds) override;
 
 private:

@@ -106,11 +106,19 @@ MeshRenderer::Shape MeshRenderer::CurrentShape() const
     return shape;
 }
 
+bool MeshRenderer::ShapeIsBuilt() const
+{
+    if (!hasBuilt || mesh != builtFrom.mesh) return false;
+    if (mesh != PrimitiveKind::Terrain) return size == builtFrom.size && segments == builtFrom.segments;
+    return terrainResolution == builtFrom.terrainResolution && terrainSize == builtFrom.terrainSize
+        && terrainSeed == builtFrom.terrainSeed && terrainFrequency == builtFrom.terrainFrequency
+        && terrainHeights == builtFrom.terrainHeights;
+}
+
 const std::shared_ptr<const Mesh>& MeshRenderer::SharedMesh()
 {
-    if (custom) return built;
+    if (custom || ShapeIsBuilt()) return built;
     Shape shape = CurrentShape();
-    if (hasBuilt && shape == builtFrom) return built;
     if (mesh == PrimitiveKind::Terrain) {
         HeightField field = TerrainField();
         built = field.IsValid() ? Shared(TerrainKey(field), [&] { return TerrainMesh::Build(field); })

@@ -72,6 +72,9 @@ private:
         bool operator==(const Shape&) const = default;
     };
     Shape CurrentShape() const;
+    // Compared field by field: the renderer asks every frame, and a terrain's heights are too
+    // many to copy that often.
+    bool ShapeIsBuilt() const;
 
     std::shared_ptr<const Mesh> built;
     Shape builtFrom;

@@ -20,6 +20,7 @@
 #include "platform/render/ShaderSources.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyDome.h"
+#include "platform/render/SurfaceWarmUp.h"
 
 static_assert(
     sizeof(Matrix4x4) == 16 * sizeof(float), "instance matrices are uploaded as they lie in memory");
@@ -37,9 +38,13 @@ struct Renderer::Parts {
     ShadowMap shadowMap;
     FrameTarget target;
     GpuMeshCache meshes;
+    SurfaceWarmUp warmUp;
     DrawList world;
     DrawList casters;
     GLuint instanceBuffer = 0;
+    // Draws that must make no pixels use this placement: every vertex on one point behind the eye,
+    // which the clipper throws away whole.
+    Matrix4x4 nothing;
     FrameLighting lighting;
     Matrix4x4 view;
     Matrix4x4 projection;
@@ -83,6 +88,8 @@ void Renderer::Shutdown()
 {
     Parts& p = *parts;
     if (!p.initialised) return;
+    // A renderer started again builds its shaders afresh, so they are warmed up afresh too.
+    p.warmUp.Release();
     p.meshes.Clear();
     p.target.Release();
     p.shadowMap.Release();
@@ -108,6 +115,7 @@ void Renderer::RenderFrame(int width, int height)
     // Without a shadow map the world is still drawn, only without the sun's shadows.
     p.shadowMap.Resize(ShadowMap::SizeFor(height));
     p.meshes.DropUnused();
+    const int builtBefore = p.scene.BuiltCount();
     if (Camera* camera = Camera::Rendering()) {
         float aspect = static_cast<float>(width) / static_cast<float>(height);
         Gather(*camera, aspect);
@@ -123,6 +131,7 @@ void Renderer::RenderFrame(int width, int height)
     }
     DrawOverlays(width, height);
     p.target.BlitToWindow();
+    stats.shadersBuilt = p.scene.BuiltCount() - builtBefore;
 }
 
 void Renderer::Gather(const Camera& camera, float aspect)
@@ -134,6 +143,7 @@ void Renderer::Gather(const Camera& camera, float aspect)
     Frustum view(p.projection * p.view);
     const Transform* eye = camera.transform();
     p.eye = eye->position();
+    p.nothing = Matrix4x4::TRS(p.eye - eye->forward() * 10.0f, Quaternion::identity(), Vector3::zero());
     p.lighting = FrameLighting::Gather(look, view, p.eye, ShaderSources::MaxPointLights);
     stats.pointLights = static_cast<int>(p.lighting.points.size());
 
@@ -200,6 +210,8 @@ void Renderer::DrawWorld(const Camera& camera, float aspect)
     glFrontFace(GL_CW);
     p.shadowMap.BindTexture(GL_TEXTURE0);
     p.scene.BeginPass();
+    auto setUp = [this](ShaderProgram& scene) { SetFrameUniforms(scene); };
+    p.warmUp.Run({p.scene, p.meshes, p.nothing, p.shadowsOn, static_cast<int>(p.lighting.fog.x), setUp});
     DrawBatches(p.world, 0, false);
     // The sky goes last and only where the world left the far depth: the pixels it would lose to
     // the world are never shaded.

@@ -22,6 +22,7 @@ struct RenderStats {
     int instances = 0;        // objects drawn in the camera's view
     int culled = 0;           // renderers skipped as outside the camera's view
     int pointLights = 0;      // point lights that lit the frame
+    int shadersBuilt = 0;     // surface shader variants built (a stall of the frame they are built in)
 };
 
 class Renderer {

@@ -30,6 +30,7 @@ void SceneShaders::Release()
 {
     for (Entry& entry : entries) entry = Entry {};
     current = -1;
+    built = 0;
 }
 
 int SceneShaders::PointSlots(int lights)
@@ -44,6 +45,32 @@ int SceneShaders::Index(Variant variant)
     index = index * 2 + (variant.sunShadows ? 1 : 0);
     index = index * SlotChoices + SlotChoice(PointSlots(variant.pointLights));
     return index * FogModes + FogOf(variant);
+}
+
+std::array<SceneShaders::Variant, SceneShaders::SlotChoices> SceneShaders::PointLightVariants(Variant surface)
+{
+    std::array<Variant, SlotChoices> variants;
+    const int lights[SlotChoices] = {0, 1, 2, 4, ShaderSources::MaxPointLights};
+    for (int i = 0; i < SlotChoices; ++i) {
+        variants[static_cast<size_t>(i)] = surface;
+        variants[static_cast<size_t>(i)].pointLights = lights[i];
+    }
+    return variants;
+}
+
+bool SceneShaders::IsBuilt(Variant variant) const
+{
+    const Entry& entry = entries[static_cast<size_t>(Index(variant))];
+    return entry.program || entry.failed;
+}
+
+bool SceneShaders::FirstSight(Variant surface)
+{
+    surface.pointLights = 0;
+    Entry& entry = entries[static_cast<size_t>(Index(surface))];
+    if (entry.seen) return false;
+    entry.seen = true;
+    return true;
 }
 
 std::string SceneShaders::Defines(Variant variant)
@@ -77,6 +104,7 @@ ShaderProgram* SceneShaders::Built(Variant variant)
         return nullptr;
     }
     entry.program = std::move(program);
+    ++built;
     return entry.program.get();
 }
 

@@ -48,21 +48,34 @@ public:
     // uniforms on its first use in a frame. Null, logged once, when the variant does not build.
     ShaderProgram* Use(Variant variant, const std::function<void(ShaderProgram&)>& setUp);
 
+    // A surface (pattern, shadows and fog) in each of its point-light variants: a torch coming
+    // into reach switches a surface between these from one frame to the next.
+    static std::array<Variant, SlotChoices> PointLightVariants(Variant surface);
+    // True the first time a surface is asked about: the caller then draws each of its point-light
+    // variants once, ahead of need, because a driver finishes building a program only at its
+    // first draw and a frame that waits for that is a visible stall.
+    bool FirstSight(Variant surface);
+
     // The lines that select a variant, put between the version header and the shared body.
     static std::string Defines(Variant variant);
     // "scene (stone, sun shadows)", for the log when a variant does not build.
     static std::string Name(Variant variant);
     static int Index(Variant variant);
+    // Variants built since Initialise, and whether this one is (a failed build counts as done).
+    int BuiltCount() const { return built; }
+    bool IsBuilt(Variant variant) const;
 
 private:
     struct Entry {
         std::unique_ptr<ShaderProgram> program;
         bool failed = false;
         unsigned setUpFrame = 0;
+        bool seen = false;  // as a surface, by FirstSight
     };
     ShaderProgram* Built(Variant variant);
 
     std::array<Entry, VariantCount> entries;
     unsigned frame = 1;
+    int built = 0;
     int current = -1;
 };

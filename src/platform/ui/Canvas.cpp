@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/core/World.h"
 
 namespace {
 const TypeRegistration<Canvas> registration("Canvas", [](TypeBuilder<Canvas>& t) {
@@ -13,7 +13,39 @@ const TypeRegistration<Canvas> registration("Canvas", [](TypeBuilder<Canvas>& t)
     t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.Field("sortingOrder", &Canvas::sortingOrder);
 });
+
+// The canvases switched on (enabled, on an active object), kept in the order their objects were
+// made, which is the order the world holds its objects in.
+std::vector<const Canvas*>& Enabled()
+{
+    // Never freed: canvases destroyed during the process's exit still find it there.
+    static auto* canvases = new std::vector<const Canvas*>();
+    return *canvases;
+}
+
+bool MadeBefore(const Canvas* a, const Canvas* b)
+{
+    return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+}
+
+void Forget(const Canvas* canvas)
+{
+    auto& canvases = Enabled();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), canvas), canvases.end());
+}
+
 }  // namespace
+
+Canvas::~Canvas() { Forget(this); }
+
+void Canvas::OnEnable()
+{
+    auto& canvases = Enabled();
+    if (std::find(canvases.begin(), canvases.end(), this) != canvases.end()) return;
+    canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), this, MadeBefore), this);
+}
+
+void Canvas::OnDisable() { Forget(this); }
 
 float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
 {
@@ -28,10 +60,10 @@ float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
 std::vector<const Canvas*> Canvas::RootCanvases()
 {
     std::vector<const Canvas*> roots;
-    for (const auto& object : World::Get().Objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->enabled()) continue;
+    for (const Canvas* canvas : Enabled()) {
+        const GameObject* object = canvas->gameObject();
+        // An object's first canvas speaks for it, switched on or not.
+        if (object->GetComponent<Canvas>() != canvas) continue;
         const Transform* parent = object->transform()->parent();
         if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
         roots.push_back(canvas);

@@ -23,8 +23,13 @@ public:
         return {0.0f, 0.0f, screenWidth, screenHeight};
     }
 
+    ~Canvas() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The canvases that draw on their own, back to front by sorting order (a canvas inside
-    // another draws with it). Drawing and tapping both walk this list, so what shows on top is
-    // what a tap reaches.
+    // another draws with it; equal orders keep the order the objects were made in). Drawing and
+    // tapping both walk this list, so what shows on top is what a tap reaches. It is read from
+    // the canvases that are switched on, not from every object of the mission.
     static std::vector<const Canvas*> RootCanvases();
 };

@@ -1,6 +1,8 @@
 // What the game's sound sources start, follow and clean up, as the recording backend sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AudioFixture.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -119,6 +121,18 @@ TEST_F(AudioSourceTest, StopPauseAndLoopDecideWhatIsPlaying)
     looped->Stop();
     EXPECT_FALSE(looped->isPlaying()) << "Stop silences one-shots too";
     EXPECT_EQ(Audio::VoiceCount(), 0u);
+}
+
+TEST_F(AudioSourceTest, EveryMadeClipIsReadiedForTheDeviceWhenASceneLoads)
+{
+    AudioLibrary::Main().Add(Tone("Arrow Release", 0.2f));
+    // Music still being made on the worker is readied later, at its first play.
+    AudioLibrary::Main().Add(std::make_shared<AudioClip>("Unmade Music", 30.0f));
+    World::Get().LoadSceneNow(0);
+    const std::vector<std::string>& prepared = Recorder().Prepared();
+    EXPECT_NE(std::find(prepared.begin(), prepared.end(), "Arrow Release"), prepared.end());
+    EXPECT_EQ(std::find(prepared.begin(), prepared.end(), "Unmade Music"), prepared.end());
+    EXPECT_TRUE(Recorder().Plays().empty()) << "readied, not played";
 }
 
 TEST_F(AudioSourceTest, SceneSourceWithPlayOnAwakePlaysItsNamedClipAndStopsWhenSwitchedOff)

@@ -10,6 +10,7 @@
 
 #include "AudioFixture.h"
 #include "WaveFile.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -52,10 +53,14 @@ protected:
 
     // Plays the tone from a source the test places, lets the device write it out in real time,
     // and returns its level over the clip's length.
-    float PlayAndMeasure(float volume, float spatialBlend, Vector3 position)
+    float PlayAndMeasure(float volume, float spatialBlend, Vector3 position, bool readiedAtSceneLoad = false)
     {
         Audio::Install(AudioBackendKind::OpenAL);
         EXPECT_EQ(Audio::Kind(), AudioBackendKind::OpenAL);
+        if (readiedAtSceneLoad) {
+            AudioLibrary::Main().Add(tone);
+            World::Get().LoadSceneNow(0);
+        }
         GameObject::Create("Camera")->AddComponent<AudioListener>();
         GameObject* emitter = GameObject::Create("Emitter");
         emitter->transform()->SetPosition(position);
@@ -96,6 +101,14 @@ TEST_F(OpenALBackendTest, ThreeDimensionalSourceIsFullAtMinDistanceAndSilentBeyo
     float beyondMax = PlayAndMeasure(1.0f, 1.0f, {0, 0, 25});
     EXPECT_NEAR(atMin / flat, 1.0f, 0.05f);
     EXPECT_LT(beyondMax, 1e-4f);
+}
+
+TEST_F(OpenALBackendTest, ClipReadiedOnTheDeviceAtASceneLoadSoundsAsOneSentAtItsFirstPlay)
+{
+    float sentAtPlay = PlayAndMeasure(1.0f, 0.0f, {});
+    float readied = PlayAndMeasure(1.0f, 0.0f, {}, true);
+    EXPECT_GT(readied, 0.05f);
+    EXPECT_NEAR(readied / sentAtPlay, 1.0f, 0.03f);
 }
 
 // Run in a fresh process: OpenAL has to meet "no device" the first time it is used.

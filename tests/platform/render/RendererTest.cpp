@@ -11,6 +11,8 @@
 #include "platform/core/Debug.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/render/SurfaceWarmUp.h"
 
 namespace {
 
@@ -215,6 +217,43 @@ TEST_F(RendererTest, EveryTorchLightsTheGroundUnderItHoweverManyThereAre)
             EXPECT_GT(Luminance(groundPixel(spot)), 3.0f * Luminance(groundPixel(spot + Vector3(0, 0, 4))))
                 << "under the torch at x " << spot.x;
     }
+}
+
+TEST_F(RendererTest, NothingNewIsBuiltWhenATorchComesInReachOrAHiddenSurfaceAppears)
+{
+    MakeCamera({0, 4, -6}, {30.0f, 0.0f, 0.0f});
+    GameObject::Create("Look")->AddComponent<RenderSettings>()->ApplyPreset(LookPreset::Night);
+    MeshRenderer* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
+    ground->mesh = PrimitiveKind::Plane;
+    ground->size = {40, 1, 40};
+    GameObject* torch = GameObject::Create("Torch");
+    torch->transform()->SetPosition({0, 1, 200});
+    auto* flame = torch->AddComponent<Light>();
+    flame->type = LightType::Point;
+    flame->range = 5.0f;
+    // Surfaces the first frame does not draw: a crate switched off, a pooled arrow's template.
+    MeshRenderer* crate = MakeGlowingBox({-2, 0.5f, 2}, Color::red());
+    crate->pattern = SurfacePattern::Wood;
+    crate->gameObject()->SetActive(false);
+    MeshRenderer* arrow = MakeGlowingBox({2, 0.5f, 2}, Color::blue());
+    arrow->pattern = SurfacePattern::Metal;
+    arrow->gameObject()->MarkAsTemplate();
+
+    // Ready a few at a time: no frame builds more than the ground it shows and a couple ahead.
+    int built = 0;
+    for (int frame = 0; frame < 3 * SceneShaders::SlotChoices; ++frame) {
+        Draw();
+        EXPECT_LE(renderer->LastStats().shadersBuilt, 1 + SurfaceWarmUp::BuildsPerFrame) << "frame " << frame;
+        built += renderer->LastStats().shadersBuilt;
+    }
+    EXPECT_GE(built, 3 * SceneShaders::SlotChoices - 1) << "every light count of ground, crate and arrow";
+    torch->transform()->SetPosition({0, 1, 2});
+    crate->gameObject()->SetActive(true);
+    Object::Instantiate(arrow->gameObject());
+    Draw();
+    EXPECT_EQ(renderer->LastStats().shadersBuilt, 0);
+    EXPECT_EQ(renderer->LastStats().pointLights, 1);
+    EXPECT_EQ(renderer->LastStats().instances, 3);
 }
 
 TEST_F(RendererTest, OverlaysDrawOverTheWorldInTheOrderAdded)
