@@ -95,7 +95,7 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv)
         parsed.message = parsed.exitCode == 0 ? out.str() : err.str();
         return parsed;
     }
-    if (!size.empty()) ReadSize(size, options.width, options.height);
+    options.sizeGiven = !size.empty() && ReadSize(size, options.width, options.height);
     options.autoplayGoals = SplitGoalLine(goals);
     parsed.options = options;
     return parsed;

@@ -22,6 +22,7 @@ struct AppOptions {
     // drawn when the run ends (--screenshot; the run then ends after 2 s unless told otherwise).
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;  // --size was given, even if it names the default size
     bool fullscreen = false;
     std::string screenshot;
 

@@ -80,10 +80,9 @@ int WindowLoop::Run()
         dataFolder, [this](const std::filesystem::path& png) { return renderer.SaveScreenshot(png); });
     // Touch is only ever played through a window, so the player's own layout is read here.
     TouchLayout::LoadPlayerFile(dataFolder / "touch_layout.json");
-    // The command line's size and full screen hold at start when they are not the defaults.
-    const AppOptions defaults;
-    WindowOptions display({options.width, options.height, options.fullscreen, true},
-        options.width != defaults.width || options.height != defaults.height, options.fullscreen);
+    // A size or full screen asked for on the command line holds at start over the stored ones.
+    WindowOptions display(
+        {options.width, options.height, options.fullscreen, true}, options.sizeGiven, options.fullscreen);
     ApplyPlayerOptions(display);
     while (window.PollEvents()) {
         Clock::time_point now = Clock::now();

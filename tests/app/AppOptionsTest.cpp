@@ -27,6 +27,28 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_TRUE(options.autoplay);
 }
 
+// A size asked for holds over the stored one even when it names the default size.
+TEST(AppOptions, TellsAGivenSizeFromNoneEvenAtTheDefault)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        bool given;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{}, false, 1280, 720},
+        {{"--size", "1280x720"}, true, 1280, 720},
+        {{"--size", "1920x1080"}, true, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        ParsedOptions parsed = Parse(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.message;
+        EXPECT_EQ(parsed.options->sizeGiven, c.given) << c.width;
+        EXPECT_EQ(parsed.options->width, c.width);
+        EXPECT_EQ(parsed.options->height, c.height);
+    }
+}
+
 TEST(AppOptions, RefusesBadValuesNamingTheOption)
 {
     struct Case {
