@@ -1,9 +1,13 @@
 // The benchmarks' screen: one hidden window, renderer and UI for the whole program, since opening
 // them is not what is measured. `error` says why drawing benchmarks must skip.
 #pragma once
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
@@ -45,6 +49,25 @@ struct BenchScreen {
             renderer.RenderFrame(Width, Height);
             if (frame > 0 && renderer.LastStats().shadersBuilt == 0) break;
         }
+    }
+
+    // Times whole frames, a world step and its drawing each, then gives the frame rate and the
+    // draw counts the drawing benchmarks share; the last frame's figures are returned for more.
+    RenderStats MeasureFrames(benchmark::State& state, float step)
+    {
+        for (auto _ : state) {
+            World::Get().Tick(step);
+            renderer.RenderFrame(Width, Height);
+            // The GPU works behind the CPU: a frame is done when its pixels are.
+            glFinish();
+        }
+        RenderStats stats = renderer.LastStats();
+        state.counters["fps"]
+            = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["scene_draws"] = stats.drawCalls;
+        state.counters["shadow_draws"] = stats.shadowDrawCalls;
+        state.counters["instances"] = stats.instances;
+        return stats;
     }
 
     static BenchScreen& Get()

@@ -101,6 +101,18 @@ void SaveShot(Renderer& renderer, int level)
     renderer.SaveScreenshot(fs::path(folder) / ("level" + std::to_string(level) + ".png"));
 }
 
+// Starts the level the benchmark is run for, or skips it when the game could not be set up.
+bool StartLevel(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return false;
+    }
+    game.Start(static_cast<int>(state.range(0)));
+    return true;
+}
+
 void LevelFrame(benchmark::State& state)
 {
     Game& game = TheGame();
@@ -115,19 +127,8 @@ void LevelFrame(benchmark::State& state)
     screen.DrawUntilShadersAreBuilt();
     glFinish();
     SaveShot(screen.renderer, level);
-    for (auto _ : state) {
-        World::Get().Tick(Frame);
-        screen.renderer.RenderFrame(Width, Height);
-        // The GPU works behind the CPU: a frame is done when its pixels are.
-        glFinish();
-    }
-    RenderStats stats = screen.renderer.LastStats();
-    state.counters["fps"]
-        = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["scene_draws"] = stats.drawCalls;
-    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    RenderStats stats = screen.MeasureFrames(state, Frame);
     state.counters["triangles"] = stats.triangles;
-    state.counters["instances"] = stats.instances;
     state.counters["point_lights"] = stats.pointLights;
     World::Get().Reset();
 }
@@ -145,12 +146,7 @@ BENCHMARK(LevelFrame)
 // culling, and the grouping into instanced batches.
 void LevelDrawGather(benchmark::State& state)
 {
-    Game& game = TheGame();
-    if (!game.error.empty()) {
-        state.SkipWithError(game.error.c_str());
-        return;
-    }
-    game.Start(static_cast<int>(state.range(0)));
+    if (!StartLevel(state)) return;
     Camera* camera = Camera::Rendering();
     if (!camera) {
         state.SkipWithError("the level has no camera");
@@ -190,12 +186,7 @@ BENCHMARK(LevelDrawGather)
 // own, in the whole gameplay scene with every mission's objects in it.
 void LevelRootCanvases(benchmark::State& state)
 {
-    Game& game = TheGame();
-    if (!game.error.empty()) {
-        state.SkipWithError(game.error.c_str());
-        return;
-    }
-    game.Start(static_cast<int>(state.range(0)));
+    if (!StartLevel(state)) return;
     size_t roots = 0;
     for (auto _ : state) {
         roots = Canvas::RootCanvases().size();

@@ -76,19 +76,8 @@ void FrameOfBoxesAndPanels(benchmark::State& state)
     BuildField(static_cast<int>(state.range(0)), state.range(1) != 0);
     screen.DrawUntilShadersAreBuilt();
     glFinish();
-    for (auto _ : state) {
-        World::Get().Tick(1.0f / 60.0f);
-        screen.renderer.RenderFrame(Width, Height);
-        // The GPU works behind the CPU: a frame is done when its pixels are.
-        glFinish();
-    }
-    RenderStats stats = screen.renderer.LastStats();
-    state.counters["fps"]
-        = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["scene_draws"] = stats.drawCalls;
-    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    screen.MeasureFrames(state, 1.0f / 60.0f);
     state.counters["ui_draws"] = screen.ui.LastDrawCalls();
-    state.counters["instances"] = stats.instances;
     World::Get().Reset();
 }
 BENCHMARK(FrameOfBoxesAndPanels)

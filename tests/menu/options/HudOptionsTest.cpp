@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "EngineFixture.h"
+#include "OptionsFixture.h"
 #include "menu/options/CrosshairOptions.h"
 #include "menu/options/HealthBarColours.h"
 #include "menu/options/InterfaceScale.h"
@@ -17,19 +17,8 @@
 
 namespace {
 
-class HudOptionsTest : public EngineFixture {
+class HudOptionsTest : public OptionsFixture {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        PlayerPrefs::DeleteAll();
-    }
-
     static void ExpectColor(Color seen, Color wanted, const char* what)
     {
         EXPECT_NEAR(seen.r, wanted.r, 1e-4f) << what;

@@ -3,7 +3,7 @@
 // value that is none of them as it is), and a row naming no option says so in the log.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "OptionsFixture.h"
 #include "menu/options/OptionChoice.h"
 #include "menu/options/OptionSlider.h"
 #include "menu/options/OptionToggle.h"
@@ -14,19 +14,8 @@
 
 namespace {
 
-class OptionWidgetsTest : public EngineFixture {
+class OptionWidgetsTest : public OptionsFixture {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        PlayerPrefs::DeleteAll();
-    }
-
     static Text* Label(const char* name) { return GameObject::Create(name)->AddComponent<Text>(); }
 };
 

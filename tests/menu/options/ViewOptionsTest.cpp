@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "EngineFixture.h"
+#include "OptionsFixture.h"
 #include "menu/options/ViewOptions.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
@@ -17,12 +17,11 @@
 
 namespace {
 
-class ViewOptionsTest : public EngineFixture {
+class ViewOptionsTest : public OptionsFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        PlayerPrefs::DeleteAll();
+        OptionsFixture::SetUp();
         TouchControls::Reset();
         Input::InstallFrameHook();
         player = GameObject::Create("FPS Player");
@@ -39,9 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        EngineFixture::TearDown();
+        OptionsFixture::TearDown();
         TouchControls::Reset();
-        PlayerPrefs::DeleteAll();
     }
 
     // How far one frame of the mouse pushed up tilts the view (negative looks up).

@@ -102,6 +102,14 @@ protected:
         return frame.At(static_cast<int>(x * (frame.width - 1)), static_cast<int>(y * (frame.height - 1)));
     }
 
+    // The pixel where the main camera sees a point of the world.
+    static Color PixelOf(const FrameImage& frame, Vector3 world)
+    {
+        const float aspect = static_cast<float>(FrameWidth) / FrameHeight;
+        Vector3 v = Camera::main()->WorldToViewportPoint(world, aspect);
+        return PixelAt(frame, v.x, 1.0f - v.y);
+    }
+
     // The mean colour of a small square round a point: one stray star or edge pixel does not
     // decide a test.
     static Color AverageAround(const FrameImage& frame, float x, float y, int radius = 4)

@@ -142,14 +142,8 @@ TEST_F(RendererTest, SunCastsTheShadowOfARaisedBoxOnTheGround)
     raised->AddComponent<MeshRenderer>()->size = {2, 1, 2};
 
     FrameImage frame = Draw();
-    Camera* camera = Camera::main();
-    float aspect = static_cast<float>(FrameWidth) / FrameHeight;
-    auto groundPixel = [&](Vector3 world) {
-        Vector3 v = camera->WorldToViewportPoint(world, aspect);
-        return PixelAt(frame, v.x, 1.0f - v.y);
-    };
-    Color shaded = groundPixel({0, 0, 0});
-    Color lit = groundPixel({4, 0, 0});
+    Color shaded = PixelOf(frame, {0, 0, 0});
+    Color lit = PixelOf(frame, {4, 0, 0});
     EXPECT_GT(renderer->LastStats().shadowDrawCalls, 0);
     EXPECT_LT(Luminance(shaded), 0.7f * Luminance(lit));
 }
@@ -170,14 +164,8 @@ TEST_F(RendererTest, TorchLightsTheGroundAroundItAtNight)
     flame->range = 5.0f;
 
     FrameImage frame = Draw();
-    Camera* camera = Camera::main();
-    float aspect = static_cast<float>(FrameWidth) / FrameHeight;
-    auto groundPixel = [&](Vector3 world) {
-        Vector3 v = camera->WorldToViewportPoint(world, aspect);
-        return PixelAt(frame, v.x, 1.0f - v.y);
-    };
-    Color nearTorch = groundPixel({-2, 0, 2});
-    Color away = groundPixel({3, 0, 2});
+    Color nearTorch = PixelOf(frame, {-2, 0, 2});
+    Color away = PixelOf(frame, {3, 0, 2});
     EXPECT_EQ(renderer->LastStats().pointLights, 1);
     EXPECT_GT(Luminance(nearTorch), 3.0f * Luminance(away));
     EXPECT_GT(nearTorch.r, nearTorch.b);
@@ -206,15 +194,10 @@ TEST_F(RendererTest, EveryTorchLightsTheGroundUnderItHoweverManyThereAre)
             flame->range = 2.5f;
         }
         FrameImage frame = Draw();
-        Camera* camera = Camera::main();
-        float aspect = static_cast<float>(FrameWidth) / FrameHeight;
-        auto groundPixel = [&](Vector3 world) {
-            Vector3 v = camera->WorldToViewportPoint(world, aspect);
-            return PixelAt(frame, v.x, 1.0f - v.y);
-        };
         EXPECT_EQ(renderer->LastStats().pointLights, torches);
         for (Vector3 spot : spots)
-            EXPECT_GT(Luminance(groundPixel(spot)), 3.0f * Luminance(groundPixel(spot + Vector3(0, 0, 4))))
+            EXPECT_GT(
+                Luminance(PixelOf(frame, spot)), 3.0f * Luminance(PixelOf(frame, spot + Vector3(0, 0, 4))))
                 << "under the torch at x " << spot.x;
     }
 }
