@@ -1,10 +1,10 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/EnabledList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "platform/render/Light.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/EnabledList.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/EnabledList.h"
 #include "platform/render/TerrainMesh.h"
 
 namespace {

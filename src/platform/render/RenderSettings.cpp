@@ -1,7 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/EnabledList.h"
 
 namespace {
 

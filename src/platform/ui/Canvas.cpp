@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TypeInfo.h"
@@ -13,39 +14,13 @@ const TypeRegistration<Canvas> registration("Canvas", [](TypeBuilder<Canvas>& t)
     t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.Field("sortingOrder", &Canvas::sortingOrder);
 });
-
-// The canvases switched on (enabled, on an active object), kept in the order their objects were
-// made, which is the order the world holds its objects in.
-std::vector<const Canvas*>& Enabled()
-{
-    // Never freed: canvases destroyed during the process's exit still find it there.
-    static auto* canvases = new std::vector<const Canvas*>();
-    return *canvases;
-}
-
-bool MadeBefore(const Canvas* a, const Canvas* b)
-{
-    return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
-}
-
-void Forget(const Canvas* canvas)
-{
-    auto& canvases = Enabled();
-    canvases.erase(std::remove(canvases.begin(), canvases.end(), canvas), canvases.end());
-}
-
 }  // namespace
 
-Canvas::~Canvas() { Forget(this); }
+Canvas::~Canvas() { EnabledList<Canvas>::Remove(this); }
 
-void Canvas::OnEnable()
-{
-    auto& canvases = Enabled();
-    if (std::find(canvases.begin(), canvases.end(), this) != canvases.end()) return;
-    canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), this, MadeBefore), this);
-}
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
 
-void Canvas::OnDisable() { Forget(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
 float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
 {
@@ -60,7 +35,7 @@ float Canvas::ScaleFactor(float screenWidth, float screenHeight) const
 std::vector<const Canvas*> Canvas::RootCanvases()
 {
     std::vector<const Canvas*> roots;
-    for (const Canvas* canvas : Enabled()) {
+    for (const Canvas* canvas : EnabledList<Canvas>::All()) {
         const GameObject* object = canvas->gameObject();
         // An object's first canvas speaks for it, switched on or not.
         if (object->GetComponent<Canvas>() != canvas) continue;
@@ -68,7 +43,10 @@ std::vector<const Canvas*> Canvas::RootCanvases()
         if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
         roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Equal orders keep the order the objects were made in, whenever each was switched on.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+    });
     return roots;
 }

@@ -1,5 +1,6 @@
-// The cameras, lights and mesh renderers that are switched on, kept as they switch, so the
-// renderer walks only what draws instead of every object in the mission.
+// The components of one kind that are switched on (cameras, lights, mesh renderers, canvases),
+// kept as they switch, so the renderer and the UI walk only what draws instead of every object
+// in the mission.
 #pragma once
 #include <algorithm>
 #include <vector>
